@@ -1,0 +1,91 @@
+#include "taskpage.h"
+
+#include "menu/form1.h"
+#include "menu/slots.h"
+
+namespace pages {
+
+QString solveButtonName(int form)
+{
+    return form <= 6 ? QStringLiteral("Command2") : QStringLiteral("Command1");
+}
+
+QString menuButtonName(int form)
+{
+    return form <= 6 ? QStringLiteral("Command1") : QStringLiteral("Command2");
+}
+
+rt::PageLayout taskPageLayout(const TaskLayout& row, const QString& statement, const QString& listing)
+{
+    // Tab places of label, listing, solve and menu button for each pattern.
+    struct Places {
+        int label, listing, solve, menu;
+    };
+    const Places places = row.tabs == TabPattern::MenuLabelSolveListing   ? Places{1, 3, 2, 0}
+                          : row.tabs == TabPattern::LabelSolveMenuListing ? Places{0, 3, 1, 2}
+                                                                          : Places{2, 3, 0, 1};
+    rt::PageLayout layout;
+    layout.name = QStringLiteral("Form%1").arg(row.form);
+    layout.caption = QStringLiteral("Zorvat");
+    layout.backColor = rt::kHighlight;
+    layout.icon = menu::kWindowIcon;
+    layout.clientWidth = row.clientWidth;
+    layout.clientHeight = row.clientHeight;
+    layout.font = row.pageFont;
+
+    rt::ControlLayout label;
+    label.kind = rt::ControlKind::Label;
+    label.name = QStringLiteral("Label1");
+    label.rect = row.label;
+    label.tabIndex = places.label;
+    label.caption = statement;
+    label.font = row.labelFont;
+    label.foreColor = row.labelColour;
+    label.transparent = true;
+
+    rt::ControlLayout box;
+    box.kind = rt::ControlKind::TextBox;
+    box.name = QStringLiteral("Text1");
+    box.rect = row.listing;
+    box.tabIndex = places.listing;
+    box.caption = listing;
+    box.font = row.listingFont;
+    box.multiLine = true;
+
+    rt::ControlLayout solve;
+    solve.name = solveButtonName(row.form);
+    solve.rect = row.solve;
+    solve.tabIndex = places.solve;
+    solve.caption = QStringLiteral("Решение");
+    solve.font = row.solveFont;
+    solve.backColor = row.solveBackColor;
+    solve.maskColor = row.solveMaskColor;
+    solve.cancel = row.solveIsCancel;
+
+    rt::ControlLayout back;
+    back.name = menuButtonName(row.form);
+    back.rect = row.menu;
+    back.tabIndex = places.menu;
+    back.font = row.menuFont;
+    back.graphical = true;
+    back.picture = kMenuPicture;
+    back.toolTip = QStringLiteral("MENU");
+
+    layout.controls = {label, box, solve, back};
+    return layout;
+}
+
+TaskPage::TaskPage(int form, const QString& statement, const QString& listing)
+    : Page(taskPageLayout(taskLayout(form), statement, listing)), form_(form)
+{
+    onClick(solveButtonName(form), [this] { solve(); });
+    onClick(menuButtonName(form), [this] { backToMenu(); });
+}
+
+void TaskPage::backToMenu()
+{
+    // Through the page's own slot, as every reference to a page goes.
+    menu::hideThenShow(form_, 1);
+}
+
+}  // namespace pages

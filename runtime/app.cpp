@@ -1,0 +1,123 @@
+#include "app.h"
+
+#include "errors.h"
+#include "layout.h"
+#include "page.h"
+#include "services.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSet>
+
+namespace rt {
+
+namespace {
+
+QSet<QString> failingShows, failingHides;
+
+bool takeFailure(QSet<QString>& set, const QString& name)
+{
+    return set.remove(name);
+}
+
+}  // namespace
+
+void createPage(const PageDescription& description)
+{
+    if (description.slot->page)
+        return;
+    Page* page = description.create();
+    if (!page) {
+        throw RuntimeError(ErrorKind::PageSwitch,
+                           QStringLiteral("Не удалось создать окно %1.").arg(description.name));
+    }
+    description.slot->page = page;
+}
+
+Status showPage(Page& page)
+{
+    if (takeFailure(failingShows, page.objectName()))
+        return Status::Failed;
+    if (!page.hasBeenShown()) {
+        page.markShown();
+        if (const QScreen* screen = page.screen() ? page.screen() : QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            page.move(area.center() - QPoint(page.width() / 2, page.height() / 2));
+        }
+    }
+    page.show();
+    page.raise();
+    page.activateWindow();
+    return page.isVisible() ? Status::Ok : Status::Failed;
+}
+
+Status hidePage(Page& page)
+{
+    if (takeFailure(failingHides, page.objectName()))
+        return Status::Failed;
+    page.hide();
+    return page.isHidden() ? Status::Ok : Status::Failed;
+}
+
+void statusCheck(Status status, const Page& page, PageOperation op)
+{
+    if (status == Status::Ok)
+        return;
+    const QString what = op == PageOperation::Show ? QStringLiteral("показать") : QStringLiteral("скрыть");
+    throw RuntimeError(ErrorKind::PageSwitch,
+                       QStringLiteral("Не удалось %1 окно %2.").arg(what, page.objectName()));
+}
+
+void dispatch(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const RuntimeError& error) {
+        services().reportError(error.message());
+        // A failed switch can leave no page visible, so it still ends the program.
+        if (error.kind() == ErrorKind::PageSwitch)
+            services().endProgram(1);
+    }
+}
+
+int run(int argc, char** argv, const ProjectDescription& project)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zorvat"));
+    // Closing the visible page ends the program (see Page); a message box
+    // closed while every page is hidden must not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutes();
+
+    bool started = false;
+    dispatch([&] {
+        for (const PageDescription& page : project.pages) {
+            if (page.name != project.startUp)
+                continue;
+            createPage(page);
+            statusCheck(showPage(*page.slot->page), *page.slot->page, PageOperation::Show);
+            started = true;
+        }
+    });
+    if (!started)
+        return 1;
+    return app.exec();
+}
+
+namespace testing {
+
+void failNext(PageOperation op, const QString& pageName)
+{
+    (op == PageOperation::Show ? failingShows : failingHides).insert(pageName);
+}
+
+void clearFailures()
+{
+    failingShows.clear();
+    failingHides.clear();
+}
+
+}  // namespace testing
+
+}  // namespace rt

@@ -1,0 +1,32 @@
+// Run-time errors. Solvers never catch them: the click dispatcher does
+// (see app.h), reports the message and, for a failed page switch only,
+// ends the program.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace rt {
+
+enum class ErrorKind { TypeMismatch, Overflow, IndexOutOfRange, PageSwitch };
+
+class RuntimeError : public std::exception {
+public:
+    RuntimeError(ErrorKind kind, QString message)
+        : kind_(kind), message_(std::move(message)), utf8_(message_.toUtf8()) {}
+    ErrorKind kind() const { return kind_; }
+    const QString& message() const { return message_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+private:
+    ErrorKind kind_;
+    QString message_;
+    QByteArray utf8_;
+};
+
+[[noreturn]] void raiseTypeMismatch(const QString& text);
+[[noreturn]] void raiseOverflow(const QString& valueText, const QString& range);
+[[noreturn]] void raiseIndexOutOfRange(long long index);
+
+}  // namespace rt

@@ -1,0 +1,24 @@
+#include "fixedarray.h"
+#include "loops.h"
+
+namespace rt {
+
+Variant loopBound(const Variant& v)
+{
+    if (v.kind() == Variant::Kind::Text || v.kind() == Variant::Kind::Empty)
+        return Variant(CDbl(v));
+    return v;
+}
+
+int checkedIndex(long long index)
+{
+    if (index < 1 || index > FixedArray<int>::kLast)
+        raiseIndexOutOfRange(index);
+    return int(index);
+}
+
+int checkedIndex(Integer index) { return checkedIndex((long long)index.value()); }
+int checkedIndex(const Variant& index) { return checkedIndex((long long)CLng(index)); }
+int checkedIndex(float index) { return checkedIndex((long long)CLng(Variant(index))); }
+
+}  // namespace rt

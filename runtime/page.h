@@ -1,0 +1,112 @@
+// A page: one top-level window built from its layout, with the page
+// surface that print statements write onto.
+#pragma once
+
+#include "layout.h"
+#include "value.h"
+
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractButton;
+
+namespace rt {
+
+// Print separators: `semi` goes on right after the item, `comma` at the
+// next print zone; an item last in the statement ends the line.
+struct Semicolon {};
+struct Comma {};
+inline constexpr Semicolon semi{};
+inline constexpr Comma comma{};
+
+// Everything printed onto a page, kept so it can be drawn again, and a
+// plain transcript of it: one string per line, a zone move as '\t'.
+class PageSurface {
+public:
+    static constexpr int kZoneColumns = 14;
+
+    void setFont(const QFont& font);
+    const QFont& font() const { return font_; }
+
+    void printText(const QString& text);
+    void nextZone();
+    void endLine();
+
+    const QStringList& transcript() const { return transcript_; }
+    int lineCount() const { return int(lines_.size()); }
+    int lineHeight() const { return lineHeight_; }
+    // The rectangle of one line, in page pixels.
+    QRect lineRect(int line, int width) const;
+    void paint(QPainter& painter, const QRect& exposed) const;
+
+private:
+    struct Run {
+        int x;
+        QString text;
+    };
+    QFont font_;
+    int lineHeight_ = 16;
+    int ascent_ = 12;
+    int zoneWidth_ = 14 * 7;
+    QVector<QVector<Run>> lines_{QVector<Run>{}};
+    QStringList transcript_{QString()};
+    int x_ = 0;
+};
+
+class Page : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QStringList printedText READ printedText)
+
+public:
+    explicit Page(PageLayout layout);
+
+    const PageLayout& layout() const { return layout_; }
+    QStringList printedText() const;
+    const PageSurface& surface() const { return surface_; }
+
+    // The print statement: Print(a(i), semi), Print("otwet", semi, max),
+    // Print() for the empty statement.
+    template <class... Entries>
+    void Print(const Entries&... entries)
+    {
+        bool open = false;
+        (printEntry(entries, open), ...);
+        if (!open)
+            endLine();
+    }
+
+    // A control by its layout name.
+    template <class W = QWidget>
+    W* control(const QString& name) const { return findChild<W*>(name, Qt::FindDirectChildrenOnly); }
+
+    // Runs `handler` on every click of the named button (mouse, Space,
+    // Enter, or Esc for a cancel button), with run-time errors reported.
+    void onClick(const QString& button, std::function<void()> handler);
+
+    bool hasBeenShown() const { return shownOnce_; }
+    void markShown() { shownOnce_ = true; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void printEntry(Semicolon, bool& open) { open = true; }
+    void printEntry(Comma, bool& open);
+    void printEntry(const Variant& item, bool& open);
+    void endLine();
+    void repaintLastLine();
+
+    PageLayout layout_;
+    PageSurface surface_;
+    QWidget* firstFocus_ = nullptr;
+    bool shownOnce_ = false;
+    bool focusPlaced_ = false;
+};
+
+}  // namespace rt

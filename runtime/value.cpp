@@ -1,0 +1,389 @@
+#include "value.h"
+
+#include "errors.h"
+
+#include <QStringList>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace rt {
+
+namespace {
+
+const QString kInt16Range = QStringLiteral("от −32768 до 32767");
+const QString kInt32Range = QStringLiteral("от −2147483648 до 2147483647");
+const QString kSingleRange = QStringLiteral("чисел одинарной точности");
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+QString formatFloat(double v, int digits)
+{
+    // 'G' gives at most `digits` significant digits, drops trailing zeros
+    // and switches to exponent form when the magnitude needs it.
+    QString s = QString::number(v, 'G', digits);
+    if (s.startsWith(u'.'))
+        s.prepend(u'0');
+    else if (s.startsWith(QLatin1String("-.")))
+        s.insert(1, u'0');
+    return s;
+}
+
+// A numeric operand of variant arithmetic, with the kind that ranks it.
+struct Num {
+    Variant::Kind kind;
+    double v;
+};
+
+Num numeric(const Variant& x)
+{
+    using K = Variant::Kind;
+    switch (x.kind()) {
+    case K::Empty:
+        return {K::Int16, 0};
+    case K::Bool:
+        return {K::Int16, x.number()};
+    case K::Text: {
+        auto d = readNumber(x.text());
+        if (!d)
+            raiseTypeMismatch(x.text());
+        return {K::Double, *d};
+    }
+    default:
+        return {x.kind(), x.number()};
+    }
+}
+
+int rank(Variant::Kind k)
+{
+    using K = Variant::Kind;
+    switch (k) {
+    case K::Int16: return 0;
+    case K::Int32: return 1;
+    case K::Single: return 2;
+    default: return 3;
+    }
+}
+
+Variant::Kind resultKind(Variant::Kind a, Variant::Kind b)
+{
+    using K = Variant::Kind;
+    if ((a == K::Int32 && b == K::Single) || (a == K::Single && b == K::Int32))
+        return K::Double;  // a single cannot hold every 32-bit value
+    return rank(a) >= rank(b) ? a : b;
+}
+
+bool fitsInt16(double v) { return v >= -32768 && v <= 32767; }
+bool fitsInt32(double v) { return v >= -2147483648.0 && v <= 2147483647.0; }
+
+// A whole-number result that leaves its range widens instead of failing.
+Variant wholeResult(Variant::Kind kind, double v)
+{
+    if (kind == Variant::Kind::Int16 && fitsInt16(v))
+        return Variant(Integer(int(v)));
+    if (fitsInt32(v))
+        return Variant::fromInt32(std::int32_t(v));
+    return Variant(v);
+}
+
+template <class Op>
+Variant arith(const Variant& a, const Variant& b, Op op)
+{
+    const Num x = numeric(a), y = numeric(b);
+    const auto kind = resultKind(x.kind, y.kind);
+    switch (kind) {
+    case Variant::Kind::Single: {
+        const float r = op(float(x.v), float(y.v));
+        if (std::isinf(r))
+            raiseOverflow(formatFloat(op(x.v, y.v), 7), kSingleRange);
+        return Variant(r);
+    }
+    case Variant::Kind::Double:
+        return Variant(op(x.v, y.v));
+    default:
+        return wholeResult(kind, op(x.v, y.v));
+    }
+}
+
+bool isTextLike(const Variant& v)
+{
+    return v.kind() == Variant::Kind::Text || v.kind() == Variant::Kind::Empty;
+}
+
+// -1, 0 or 1 as a compares with b.
+int compare(const Variant& a, const Variant& b)
+{
+    if (isTextLike(a) && isTextLike(b) && (a.kind() == Variant::Kind::Text || b.kind() == Variant::Kind::Text)) {
+        const int c = QString::compare(a.text(), b.text(), Qt::CaseSensitive);
+        return (c > 0) - (c < 0);
+    }
+    const double x = numeric(a).v, y = numeric(b).v;
+    return (x > y) - (x < y);
+}
+
+bool isWholeKind(Variant::Kind k)
+{
+    using K = Variant::Kind;
+    return k == K::Int16 || k == K::Bool || k == K::Empty;
+}
+
+}  // namespace
+
+std::optional<double> readNumber(const QString& text)
+{
+    const QString s = text.trimmed();
+    std::string ascii;
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    if (i < n && (s[i] == u'+' || s[i] == u'-'))
+        ascii += char(s[i++].unicode());
+    int digits = 0;
+    bool separator = false;
+    for (; i < n; ++i) {
+        if (isDigit(s[i])) {
+            ascii += char(s[i].unicode());
+            ++digits;
+        } else if ((s[i] == u'.' || s[i] == u',') && !separator) {
+            ascii += '.';
+            separator = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+        ascii += 'e';
+        ++i;
+        if (i < n && (s[i] == u'+' || s[i] == u'-'))
+            ascii += char(s[i++].unicode());
+        int expDigits = 0;
+        for (; i < n && isDigit(s[i]); ++i, ++expDigits)
+            ascii += char(s[i].unicode());
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+
+    const char* first = ascii.data();
+    if (*first == '+')
+        ++first;  // from_chars takes no plus sign
+    double value = 0;
+    const auto [end, ec] = std::from_chars(first, ascii.data() + ascii.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too large becomes infinite (an overflow wherever it is stored);
+        // too small becomes zero.
+        const auto e = ascii.find('e');
+        const bool hugeExponent = e != std::string::npos && ascii[e + 1] != '-';
+        value = hugeExponent ? std::numeric_limits<double>::infinity() : 0.0;
+        if (ascii[0] == '-')
+            value = -value;
+    } else if (ec != std::errc() || end != ascii.data() + ascii.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+double roundHalfEven(double v)
+{
+    return std::nearbyint(v);  // the default rounding mode is to nearest, ties to even
+}
+
+Integer::Integer(int v)
+{
+    if (v < -32768 || v > 32767)
+        raiseOverflow(QString::number(v), kInt16Range);
+    v_ = std::int16_t(v);
+}
+
+Integer Mod(Integer a, Integer b)
+{
+    if (b.value() == 0)
+        raiseOverflow(QStringLiteral("деление на ноль"), QString());
+    return Integer(int(a.value()) % int(b.value()));
+}
+
+Integer Abs(Integer a) { return Integer(std::abs(int(a.value()))); }
+
+Variant::Variant(Integer v) : kind_(Kind::Int16), num_(v.value()) {}
+
+Variant::Variant(int v) : kind_(fitsInt16(v) ? Kind::Int16 : Kind::Int32), num_(v) {}
+
+Variant::Variant(float v) : kind_(Kind::Single), num_(v) {}
+
+Variant::Variant(double v) : kind_(Kind::Double), num_(v) {}
+
+Variant::Variant(bool v) : kind_(Kind::Bool), num_(v ? -1 : 0) {}
+
+Variant::Variant(const QString& text) : kind_(Kind::Text), text_(text) {}
+
+Variant::Variant(const char* text) : kind_(Kind::Text), text_(QString::fromUtf8(text)) {}
+
+Variant Variant::fromInt32(std::int32_t v)
+{
+    Variant r;
+    r.kind_ = Kind::Int32;
+    r.num_ = v;
+    return r;
+}
+
+bool Variant::isNumeric() const
+{
+    return kind_ == Kind::Int16 || kind_ == Kind::Int32 || kind_ == Kind::Single || kind_ == Kind::Double;
+}
+
+Variant::operator bool() const
+{
+    switch (kind_) {
+    case Kind::Empty: return false;
+    case Kind::Text: return numeric(*this).v != 0;
+    default: return num_ != 0;
+    }
+}
+
+Variant operator+(const Variant& a, const Variant& b)
+{
+    if (a.kind() == Variant::Kind::Text && b.kind() == Variant::Kind::Text)
+        return Variant(a.text() + b.text());
+    return arith(a, b, [](auto x, auto y) { return x + y; });
+}
+
+Variant operator-(const Variant& a, const Variant& b)
+{
+    return arith(a, b, [](auto x, auto y) { return x - y; });
+}
+
+Variant operator/(const Variant& a, const Variant& b)
+{
+    const double x = numeric(a).v, y = numeric(b).v;
+    if (y == 0)
+        raiseOverflow(QStringLiteral("деление на ноль"), QString());
+    return Variant(x / y);
+}
+
+Variant operator==(const Variant& a, const Variant& b) { return Variant(compare(a, b) == 0); }
+Variant operator!=(const Variant& a, const Variant& b) { return Variant(compare(a, b) != 0); }
+Variant operator<(const Variant& a, const Variant& b) { return Variant(compare(a, b) < 0); }
+Variant operator<=(const Variant& a, const Variant& b) { return Variant(compare(a, b) <= 0); }
+Variant operator>(const Variant& a, const Variant& b) { return Variant(compare(a, b) > 0); }
+Variant operator>=(const Variant& a, const Variant& b) { return Variant(compare(a, b) >= 0); }
+
+Variant Abs(const Variant& v)
+{
+    const Num x = numeric(v);
+    switch (x.kind) {
+    case Variant::Kind::Single: return Variant(std::fabs(float(x.v)));
+    case Variant::Kind::Double: return Variant(std::fabs(x.v));
+    default: return wholeResult(x.kind, std::fabs(x.v));
+    }
+}
+
+namespace {
+
+template <class Op>
+Variant logical(const Variant& a, const Variant& b, Op op)
+{
+    if (a.kind() == Variant::Kind::Bool && b.kind() == Variant::Kind::Bool)
+        return Variant(op(a.number() != 0, b.number() != 0));
+    const std::int32_t r = op(CLng(a), CLng(b));
+    if (isWholeKind(a.kind()) && isWholeKind(b.kind()))
+        return Variant(Integer(r));
+    return Variant::fromInt32(r);
+}
+
+}  // namespace
+
+Variant And(const Variant& a, const Variant& b)
+{
+    return logical(a, b, [](auto x, auto y) { return x & y; });
+}
+
+Variant Or(const Variant& a, const Variant& b)
+{
+    return logical(a, b, [](auto x, auto y) { return x | y; });
+}
+
+namespace {
+
+// The value a conversion rounds, with the text an overflow message shows.
+double wholeSource(const Variant& v, QString* shown)
+{
+    const Num x = numeric(v);
+    *shown = v.kind() == Variant::Kind::Text ? v.text().trimmed() : plainText(v);
+    return roundHalfEven(x.v);
+}
+
+}  // namespace
+
+Integer CInt(const Variant& v)
+{
+    QString shown;
+    const double r = wholeSource(v, &shown);
+    if (!fitsInt16(r))
+        raiseOverflow(shown, kInt16Range);
+    return Integer(int(r));
+}
+
+std::int32_t CLng(const Variant& v)
+{
+    QString shown;
+    const double r = wholeSource(v, &shown);
+    if (!fitsInt32(r))
+        raiseOverflow(shown, kInt32Range);
+    return std::int32_t(r);
+}
+
+float CSng(const Variant& v)
+{
+    const Num x = numeric(v);
+    if (std::fabs(x.v) > std::numeric_limits<float>::max())
+        raiseOverflow(v.kind() == Variant::Kind::Text ? v.text().trimmed() : plainText(v), kSingleRange);
+    return float(x.v);
+}
+
+double CDbl(const Variant& v)
+{
+    const Num x = numeric(v);
+    if (std::isinf(x.v))
+        raiseOverflow(v.text().trimmed(), QStringLiteral("чисел двойной точности"));
+    return x.v;
+}
+
+double Sin(double x) { return std::sin(x); }
+double Cos(double x) { return std::cos(x); }
+double Pow(double x, double y) { return std::pow(x, y); }
+
+double Sqr(double x)
+{
+    if (x < 0)
+        raiseOverflow(formatFloat(x, 15), QStringLiteral("неотрицательных чисел"));
+    return std::sqrt(x);
+}
+
+QString plainText(const Variant& v)
+{
+    using K = Variant::Kind;
+    switch (v.kind()) {
+    case K::Empty: return QString();
+    case K::Text: return v.text();
+    case K::Bool: return v.number() != 0 ? QStringLiteral("True") : QStringLiteral("False");
+    case K::Int16:
+    case K::Int32: return QString::number(qint64(v.number()));
+    case K::Single: return formatFloat(v.number(), 7);
+    case K::Double: return formatFloat(v.number(), 15);
+    }
+    return QString();
+}
+
+QString printForm(const Variant& v)
+{
+    if (!v.isNumeric())
+        return plainText(v);
+    const QString digits = plainText(v);
+    return (digits.startsWith(u'-') ? digits : u' ' + digits) + u' ';
+}
+
+}  // namespace rt

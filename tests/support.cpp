@@ -1,0 +1,63 @@
+#include "support.h"
+
+#include "pages/forms.h"
+#include "pages/taskpage.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+void startProgram()
+{
+    rt::testing::clearFailures();
+    menu::testing::releaseAll();
+    pages::project();
+    rt::Page& form1 = menu::page(1);
+    rt::statusCheck(rt::showPage(form1), form1, rt::PageOperation::Show);
+}
+
+rt::Page& pageOf(int form)
+{
+    return menu::page(form);
+}
+
+void click(int form, const QString& button)
+{
+    auto* b = menu::slot(form).page->control<QAbstractButton>(button);
+    ASSERT_NE(b, nullptr) << button.toStdString();
+    b->click();
+}
+
+void openTask(int form)
+{
+    if (!menu::slot(1).page)
+        startProgram();
+    click(1, QStringLiteral("Command%1").arg(form - 1));
+}
+
+QStringList solve(int form)
+{
+    if (!menu::slot(form).page || !menu::slot(form).page->isVisible())
+        openTask(form);
+    click(form, pages::solveButtonName(form));
+    return menu::slot(form).page->printedText();
+}
+
+void expectRun(int form, const SolverCase& c)
+{
+    ScriptedServices script;
+    startProgram();
+    script.answer(c.answers);
+    EXPECT_EQ(solve(form), c.printed);
+    EXPECT_EQ(script.answersLeft(), 0u) << "answers not asked for";
+    EXPECT_FALSE(script.unanswered) << "more prompts than answers";
+    if (c.error.isEmpty()) {
+        EXPECT_TRUE(script.errors.isEmpty()) << script.errors.join(u'\n').toStdString();
+    } else {
+        ASSERT_EQ(script.errors.size(), 1);
+        EXPECT_TRUE(script.errors[0].startsWith(c.error)) << script.errors[0].toStdString();
+    }
+    EXPECT_TRUE(script.exitStatuses.empty()) << "a solver's error must not end the program";
+}
+
+}  // namespace test

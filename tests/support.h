@@ -1,0 +1,98 @@
+// Scripted prompts and a recorder of error reports, and helpers that drive
+// the real program the way a user does.
+#pragma once
+
+#include "menu/slots.h"
+#include "runtime/app.h"
+#include "runtime/page.h"
+#include "runtime/services.h"
+
+#include <QAbstractButton>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace test {
+
+// An answer typed at a prompt; Cancel() presses the cancel button.
+struct Answer {
+    Answer(const char* text) : text(QString::fromUtf8(text)) {}
+    Answer(const QString& text) : text(text) {}
+    static Answer Cancel() { Answer a(""); a.text.reset(); return a; }
+    std::optional<QString> text;
+};
+inline const Answer Cancel = Answer::Cancel();
+
+struct Prompt {
+    QString text, title, defaultText;
+};
+
+class ScriptedServices : public rt::Services {
+public:
+    ScriptedServices() { rt::setServices(this); }
+    ~ScriptedServices() override { rt::setServices(nullptr); }
+
+    void answer(std::vector<Answer> answers) { answers_.assign(answers.begin(), answers.end()); }
+    void answerEach(const QStringList& texts) { for (const QString& t : texts) answers_.push_back(Answer(t)); }
+
+    std::optional<QString> prompt(const QString& text, const QString& title, const QString& defaultText) override
+    {
+        prompts.push_back({text, title, defaultText});
+        if (answers_.empty()) {
+            unanswered = true;
+            return std::nullopt;
+        }
+        Answer a = answers_.front();
+        answers_.pop_front();
+        return a.text;
+    }
+    void reportError(const QString& message) override { errors.push_back(message); }
+    void endProgram(int status) override { exitStatuses.push_back(status); }
+
+    std::vector<Prompt> prompts;
+    QStringList errors;
+    std::vector<int> exitStatuses;
+    bool unanswered = false;  // a prompt came with no scripted answer left
+    size_t answersLeft() const { return answers_.size(); }
+
+private:
+    std::deque<Answer> answers_;
+};
+
+// A fresh program: every slot empty, the project installed, Form1 shown.
+void startProgram();
+// Clicks the named button of page FormN.
+void click(int form, const QString& button);
+// Opens task page FormN from the menu, as its task button does.
+void openTask(int form);
+// Clicks the solve button of FormN and returns what the page shows after.
+QStringList solve(int form);
+rt::Page& pageOf(int form);
+
+// The start of each kind of error report.
+inline const QString kTypeMismatch = QStringLiteral("Несоответствие типа");
+inline const QString kOverflow = QStringLiteral("Переполнение");
+inline const QString kIndexOutOfRange = QStringLiteral("Индекс вне диапазона");
+
+// One row of a solver table: the answers typed, what the page shows after
+// the run, and the kind of error reported (empty when none).
+struct SolverCase {
+    const char* name;
+    std::vector<Answer> answers;
+    QStringList printed;
+    QString error = {};
+};
+
+// Runs the case on a fresh program and checks prompts used up, the page and
+// the error report.
+void expectRun(int form, const SolverCase& c);
+// For INSTANTIATE_TEST_SUITE_P's name generator.
+struct CaseName {
+    template <class Info>
+    std::string operator()(const Info& info) const { return info.param.name; }
+};
+
+}  // namespace test
