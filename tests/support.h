@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <ostream>
 #include <optional>
 #include <vector>
 
@@ -85,6 +86,8 @@ struct SolverCase {
     QStringList printed;
     QString error = {};
 };
+
+inline void PrintTo(const SolverCase& c, std::ostream* os) { *os << c.name; }
 
 // Runs the case on a fresh program and checks prompts used up, the page and
 // the error report.
