@@ -287,7 +287,7 @@ template <class Op>
 Variant logical(const Variant& a, const Variant& b, Op op)
 {
     if (a.kind() == Variant::Kind::Bool && b.kind() == Variant::Kind::Bool)
-        return Variant(op(a.number() != 0, b.number() != 0));
+        return Variant(bool(op(a.number() != 0, b.number() != 0)));
     const std::int32_t r = op(CLng(a), CLng(b));
     if (isWholeKind(a.kind()) && isWholeKind(b.kind()))
         return Variant(Integer(r));
