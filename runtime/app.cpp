@@ -47,7 +47,6 @@ Status showPage(Page& page)
         }
     }
     page.show();
-    page.raise();
     page.activateWindow();
     return page.isVisible() ? Status::Ok : Status::Failed;
 }
