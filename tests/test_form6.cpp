@@ -1,0 +1,106 @@
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::SolverCase;
+
+// The size, then the elements, as typed.
+std::vector<test::Answer> typed(const QString& size, const QList<int>& elements)
+{
+    std::vector<test::Answer> answers{test::Answer(size)};
+    for (int e : elements)
+        answers.emplace_back(QString::number(e));
+    return answers;
+}
+
+QString echo(const QList<int>& elements)
+{
+    QString line;
+    for (int e : elements)
+        line += e < 0 ? QStringLiteral("%1 ").arg(e) : QStringLiteral(" %1 ").arg(e);
+    return line;
+}
+
+SolverCase run(const char* name, const QList<int>& elements, int answer)
+{
+    return SolverCase{name, typed(QString::number(elements.size()), elements),
+                      {echo(elements), QStringLiteral(" %1 ").arg(answer)}};
+}
+
+// 100 different elements but for the first and the last.
+QList<int> hundred()
+{
+    QList<int> e;
+    for (int k = 1; k <= 100; ++k)
+        e << (k == 100 ? 1 : k);
+    return e;
+}
+
+class Task5 : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(Task5, PrintsTheGreatestDistance)
+{
+    test::expectRun(6, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Distances, Task5,
+    ::testing::Values(
+        run("oneApart", {5, 7, 5}, 2),
+        run("ends", {1, 2, 1, 2, 1}, 4),
+        run("neighboursOnly", {4, 4, 9}, 1),
+        run("allDifferent", {100, 120, 150, 101}, 1),
+        run("laterPairFarther", {3, 8, 3, 8, 8}, 3),
+        run("fartherPairFirst", {1, 2, 2, 1}, 3),
+        run("negatives", {-5, 0, -5}, 2),
+        run("extremes", {32767, -32768, 32767}, 2),
+        run("single", {7}, 1),
+        run("hundred", hundred(), 99)),
+    test::CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, Task5,
+    ::testing::Values(
+        SolverCase{"zero", {"0"}, {"", " 1 "}},
+        SolverCase{"negative", {"-3"}, {"", " 1 "}},
+        // The variant loops read the typed size with its fraction: 3.5 runs 1 to 3.
+        SolverCase{"fraction", {"3.5", "6", "1", "6"}, {" 6  1  6 ", " 2 "}},
+        SolverCase{"cancelled", {test::Cancel}, {}, test::kTypeMismatch},
+        SolverCase{"text", {"abc"}, {}, test::kTypeMismatch}),
+    test::CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, Task5,
+    ::testing::Values(
+        SolverCase{"cancelledThird", {"4", "5", "7", test::Cancel}, {" 5  7 "}, test::kTypeMismatch},
+        SolverCase{"textElement", {"2", "4", "x1"}, {" 4 "}, test::kTypeMismatch},
+        SolverCase{"elementOverflow", {"3", "1", "32768"}, {" 1 "}, test::kOverflow},
+        SolverCase{"beyondHundred", typed("101", hundred()), {echo(hundred())}, test::kIndexOutOfRange}),
+    test::CaseName());
+
+TEST(Task5Runs, SecondRunOffersTheTypedSize)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"03", "4", "9", "4"});
+    test::solve(6);
+    test::click(6, pages::menuButtonName(6));
+    test::openTask(6);
+    script.answer({"03", "1", "1", "2"});
+    const QStringList lines = test::solve(6);
+
+    EXPECT_EQ(lines, (QStringList{" 4  9  4 ", " 2 ", " 1  1  2 ", " 1 "}));
+    ASSERT_EQ(script.prompts.size(), 8u);
+    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
+    EXPECT_EQ(script.prompts[0].defaultText, QString());
+    EXPECT_EQ(script.prompts[4].text, QStringLiteral("Введите размер массива"));
+    EXPECT_EQ(script.prompts[4].defaultText, QStringLiteral("03"));
+    EXPECT_EQ(script.prompts[5].defaultText, QString());
+    EXPECT_TRUE(script.errors.isEmpty());
+}
+
+}  // namespace
