@@ -1,3 +1,4 @@
+// Task 10: the largest article size the site takes, from 1600 to 1800.
 #include "forms.h"
 #include "taskpage.h"
 
@@ -5,9 +6,61 @@ namespace pages {
 
 namespace {
 
+const QString kStatement = QStringLiteral(
+    "Дан целочисленный массив из n элементов, в котором записаны размеры статей "
+    "в символах, каждая размером от 1500 до 2000 символов. Сайт принимает статьи "
+    "размером не более 1800 и не менее 1600 символов. Составьте программу, выводящую "
+    "на экран наибольший размер статьи, которую можно разместить на сайте.");
+
+const QString kListing = QStringLiteral(
+    "'\"Описываем переменные\"\r\n"
+    "Dim a(1 To 100) As Integer\r\n"
+    "Dim max, n As Integer\r\n"
+    "\r\n"
+    "Private Sub Command1_Click()\r\n"
+    "'\"Вводим данные\"\r\n"
+    "n = InputBox(\"Введите размер массива\", \"\", n)\r\n"
+    "For i = 1 To n\r\n"
+    "a(i) = InputBox(\"\", \"\", z)\r\n"
+    "Print a(i);\r\n"
+    "Next i\r\n"
+    "Print\r\n"
+    "'\"находим максимальное по условию\"\r\n"
+    "max = a(1)\r\n"
+    "For i = 2 To n\r\n"
+    "If a(i) > max And a(i) >= 1600 And a(i) <= 1800 Then max = a(i)\r\n"
+    "Next i\r\n"
+    "'\"Выводим ответ\"\r\n"
+    "Print \"       otwet\"; max\r\n"
+    "\r\n"
+    "End Sub\r\n");
+
 class Form11 final : public TaskPage {
 public:
-    Form11() : TaskPage(11, QString(), QString()) {}
+    Form11() : TaskPage(11, kStatement, kListing) {}
+
+private:
+    // Command1_Click. a(1) is taken unchecked, as the listing does.
+    void solve() override
+    {
+        Variant i, z;
+        Input(n, "Введите размер массива", "", n);
+        For(i, 1, n, [&] {
+            Input(a(i), "", "", z);
+            Print(a(i), semi);
+        });
+        Print();
+        max = a[1];
+        For(i, 2, n, [&] {
+            if (And(And(a(i) > max, a(i) >= 1600), a(i) <= 1800))
+                max = a(i);
+        });
+        Print("       otwet", semi, max);
+    }
+
+    FixedArray<Integer> a;
+    Variant max;
+    Integer n;
 };
 
 }  // namespace

@@ -1,0 +1,94 @@
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::SolverCase;
+
+// The size, then `count` elements all typed as `element`.
+std::vector<test::Answer> sameElements(const char* size, int count, const char* element)
+{
+    std::vector<test::Answer> answers{size};
+    answers.insert(answers.end(), count, test::Answer(element));
+    return answers;
+}
+
+QString echoOf(int count, const QString& item)
+{
+    return item.repeated(count);
+}
+
+class Task9 : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(Task9, PrintsWhatTheListingPrints)
+{
+    test::expectRun(10, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Task9,
+    ::testing::Values(
+        SolverCase{"overLimitSkipped", {"4", "1600", "1700", "1850", "1750"},
+                   {" 1600  1700  1850  1750 ", "       otwet 1750 "}},
+        SolverCase{"lowerBoundIs1500", {"2", "1400", "1550"}, {" 1400  1550 ", "       otwet 1550 "}},
+        SolverCase{"firstTakenUntested", {"3", "1900", "1700", "1800"},
+                   {" 1900  1700  1800 ", "       otwet 1900 "}},
+        SolverCase{"at1500Counts", {"2", "1000", "1500"}, {" 1000  1500 ", "       otwet 1500 "}},
+        SolverCase{"at1499DoesNot", {"2", "1000", "1499"}, {" 1000  1499 ", "       otwet 1000 "}},
+        SolverCase{"at1800Counts", {"2", "1000", "1800"}, {" 1000  1800 ", "       otwet 1800 "}},
+        SolverCase{"at1801DoesNot", {"2", "1000", "1801"}, {" 1000  1801 ", "       otwet 1000 "}},
+        SolverCase{"negativeFirst", {"2", "-5", "1600"}, {"-5  1600 ", "       otwet 1600 "}},
+        SolverCase{"sizeOne", {"1", "2500"}, {" 2500 ", "       otwet 2500 "}},
+        SolverCase{"sizeZero", {"0"}, {"", "       otwet 0 "}},
+        SolverCase{"sizeNegative", {"-3"}, {"", "       otwet 0 "}},
+        SolverCase{"extremesStored", {"2", "-32768", "32767"}, {"-32768  32767 ", "       otwet-32768 "}},
+        SolverCase{"size100", sameElements("100", 100, "1700"),
+                   {echoOf(100, " 1700 "), "       otwet 1700 "}},
+        SolverCase{"size101", sameElements("101", 100, "1700"), {echoOf(100, " 1700 ")},
+                   test::kIndexOutOfRange},
+        SolverCase{"size32767", sameElements("32767", 100, "1"), {echoOf(100, " 1 ")}, test::kIndexOutOfRange},
+        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
+        SolverCase{"textSize", {"abc"}, {}, test::kTypeMismatch},
+        SolverCase{"sizeOverflow", {"32768"}, {}, test::kOverflow},
+        SolverCase{"cancelledElement", {"3", "1700", test::Cancel}, {" 1700 "}, test::kTypeMismatch},
+        SolverCase{"elementOverflow", {"2", "1700", "32768"}, {" 1700 "}, test::kOverflow}),
+    test::CaseName());
+
+TEST(Task9, SecondRunKeepsSizeAndElements)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"2", "1700", "1750"});
+    test::solve(10);
+    test::click(10, pages::menuButtonName(10));
+    test::openTask(10);
+    script.answer({"0"});
+    const QStringList lines = test::solve(10);
+
+    ASSERT_EQ(script.prompts.size(), 4u);
+    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
+    EXPECT_EQ(script.prompts[0].title, QString());
+    EXPECT_EQ(script.prompts[0].defaultText, QStringLiteral("0"));
+    EXPECT_EQ(script.prompts[1].text, QString());
+    EXPECT_EQ(script.prompts[1].defaultText, QString());
+    EXPECT_EQ(script.prompts[3].defaultText, QStringLiteral("2"));
+    // The old a(1) is the answer when no element is read.
+    EXPECT_EQ(lines, (QStringList{" 1700  1750 ", "       otwet 1750 ", "", "       otwet 1700 "}));
+    EXPECT_TRUE(script.errors.isEmpty());
+}
+
+TEST(Task9, ElementsPastTheSizeStayOutOfTheScan)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"3", "1500", "1600", "1790"});
+    test::solve(10);
+    script.answer({"2", "1550", "1510"});
+    const QStringList lines = test::solve(10);
+    EXPECT_EQ(lines.last(), QStringLiteral("       otwet 1550 "));
+}
+
+}  // namespace

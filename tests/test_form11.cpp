@@ -1,0 +1,83 @@
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::SolverCase;
+
+std::vector<test::Answer> sameElements(const char* size, int count, const char* element)
+{
+    std::vector<test::Answer> answers{size};
+    answers.insert(answers.end(), count, test::Answer(element));
+    return answers;
+}
+
+class Task10 : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(Task10, PrintsWhatTheListingPrints)
+{
+    test::expectRun(11, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Task10,
+    ::testing::Values(
+        SolverCase{"overLimitSkipped", {"4", "1600", "1700", "1850", "1750"},
+                   {" 1600  1700  1850  1750 ", "       otwet 1750 "}},
+        // 1550 lies below this page's range; a(1) stays although it lies outside too.
+        SolverCase{"lowerBoundIs1600", {"2", "1400", "1550"}, {" 1400  1550 ", "       otwet 1400 "}},
+        SolverCase{"firstOutsideKept", {"2", "1550", "1520"}, {" 1550  1520 ", "       otwet 1550 "}},
+        SolverCase{"firstTakenUntested", {"3", "1900", "1700", "1800"},
+                   {" 1900  1700  1800 ", "       otwet 1900 "}},
+        SolverCase{"at1600Counts", {"2", "1000", "1600"}, {" 1000  1600 ", "       otwet 1600 "}},
+        SolverCase{"at1599DoesNot", {"2", "1000", "1599"}, {" 1000  1599 ", "       otwet 1000 "}},
+        SolverCase{"at1800Counts", {"2", "1000", "1800"}, {" 1000  1800 ", "       otwet 1800 "}},
+        SolverCase{"at1801DoesNot", {"2", "1000", "1801"}, {" 1000  1801 ", "       otwet 1000 "}},
+        SolverCase{"sizeOne", {"1", "1200"}, {" 1200 ", "       otwet 1200 "}},
+        SolverCase{"sizeZero", {"0"}, {"", "       otwet 0 "}},
+        SolverCase{"size101", sameElements("101", 100, "1650"), {QString(" 1650 ").repeated(100)},
+                   test::kIndexOutOfRange},
+        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
+        SolverCase{"sizeOverflow", {"-32769"}, {}, test::kOverflow},
+        SolverCase{"textElement", {"2", "1700", "abc"}, {" 1700 "}, test::kTypeMismatch},
+        SolverCase{"elementOverflow", {"2", "32767", "32768"}, {" 32767 "}, test::kOverflow}),
+    test::CaseName());
+
+TEST(Task10, SecondRunKeepsSizeAndElements)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"2", "1700", "1750"});
+    test::solve(11);
+    test::click(11, pages::menuButtonName(11));
+    test::openTask(11);
+    script.answer({"-1"});
+    const QStringList lines = test::solve(11);
+
+    ASSERT_EQ(script.prompts.size(), 4u);
+    EXPECT_EQ(script.prompts[0].defaultText, QStringLiteral("0"));
+    EXPECT_EQ(script.prompts[3].defaultText, QStringLiteral("2"));
+    EXPECT_EQ(lines, (QStringList{" 1700  1750 ", "       otwet 1750 ", "", "       otwet 1700 "}));
+    EXPECT_TRUE(script.errors.isEmpty());
+}
+
+// The twin page keeps its own variables and array.
+TEST(Task10, RunOnTask9LeavesThisPageAlone)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"1", "1700"});
+    test::solve(10);
+    test::click(10, pages::menuButtonName(10));
+    script.answer({"0"});
+    const QStringList lines = test::solve(11);
+
+    ASSERT_EQ(script.prompts.size(), 3u);
+    EXPECT_EQ(script.prompts[2].defaultText, QStringLiteral("0"));
+    EXPECT_EQ(lines, (QStringList{"", "       otwet 0 "}));
+}
+
+}  // namespace

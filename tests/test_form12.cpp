@@ -1,0 +1,67 @@
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::SolverCase;
+
+std::vector<test::Answer> sameElements(const char* size, int count, const char* element)
+{
+    std::vector<test::Answer> answers{size};
+    answers.insert(answers.end(), count, test::Answer(element));
+    return answers;
+}
+
+const QString kLabel = QStringLiteral("                otwet  ");
+
+class Task11 : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(Task11, PrintsWhatTheListingPrints)
+{
+    test::expectRun(12, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Task11,
+    ::testing::Values(
+        // The plain maximum, not the largest negative one.
+        SolverCase{"mixedSigns", {"3", "-5", "3", "-1"}, {"-5  3 -1 ", kLabel + " 3 "}},
+        SolverCase{"allNegative", {"3", "-7", "-2", "-9"}, {"-7 -2 -9 ", kLabel + "-2 "}},
+        SolverCase{"equal", {"2", "4", "4"}, {" 4  4 ", kLabel + " 4 "}},
+        SolverCase{"lastIsLargest", {"4", "1", "2", "3", "9"}, {" 1  2  3  9 ", kLabel + " 9 "}},
+        SolverCase{"sizeOne", {"1", "-8"}, {"-8 ", kLabel + "-8 "}},
+        SolverCase{"sizeZero", {"0"}, {"", kLabel + " 0 "}},
+        SolverCase{"extremes", {"2", "-32768", "32767"}, {"-32768  32767 ", kLabel + " 32767 "}},
+        SolverCase{"size100", sameElements("100", 100, "-3"), {QString("-3 ").repeated(100), kLabel + "-3 "}},
+        SolverCase{"size101", sameElements("101", 100, "-3"), {QString("-3 ").repeated(100)},
+                   test::kIndexOutOfRange},
+        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
+        SolverCase{"sizeOverflow", {"40000"}, {}, test::kOverflow},
+        SolverCase{"cancelledElement", {"2", "-1", test::Cancel}, {"-1 "}, test::kTypeMismatch},
+        SolverCase{"elementOverflow", {"2", "-32769"}, {}, test::kOverflow}),
+    test::CaseName());
+
+TEST(Task11, SecondRunKeepsSizeAndElements)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"3", "-6", "2", "-4"});
+    test::solve(12);
+    test::click(12, pages::menuButtonName(12));
+    test::openTask(12);
+    script.answer({"0"});
+    const QStringList lines = test::solve(12);
+
+    ASSERT_EQ(script.prompts.size(), 5u);
+    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
+    EXPECT_EQ(script.prompts[0].defaultText, QStringLiteral("0"));
+    EXPECT_EQ(script.prompts[1].defaultText, QString());
+    EXPECT_EQ(script.prompts[4].defaultText, QStringLiteral("3"));
+    EXPECT_EQ(lines, (QStringList{"-6  2 -4 ", kLabel + " 2 ", "", kLabel + "-6 "}));
+    EXPECT_TRUE(script.errors.isEmpty());
+}
+
+}  // namespace
