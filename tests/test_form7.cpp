@@ -1,0 +1,110 @@
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::Answer;
+using test::SolverCase;
+
+const QString kBlanks = QStringLiteral("          ");
+
+// A size followed by that many elements, all the same.
+std::vector<Answer> sizeAndElements(int size, int elements, const char* value)
+{
+    std::vector<Answer> answers{Answer(QString::number(size))};
+    for (int k = 0; k < elements; ++k)
+        answers.push_back(Answer(value));
+    return answers;
+}
+
+QString echoOf(int count, const QString& item)
+{
+    QString line;
+    for (int k = 0; k < count; ++k)
+        line += item;
+    return line;
+}
+
+class Task6 : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(Task6, PrintsWhatTheListingPrints)
+{
+    test::expectRun(7, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Task6,
+    ::testing::Values(
+        SolverCase{"worked", {"3", "45", "30", "50"},
+                   {" 45  30  50 ", kBlanks, " 1 ", kBlanks, kBlanks, " 3 ", " 4 "}},
+        SolverCase{"rangeEnds", {"4", "39", "40", "50", "51"},
+                   {" 39  40  50  51 ", kBlanks, kBlanks, " 2 ", kBlanks, " 3 ", kBlanks, " 5 "}},
+        SolverCase{"singleForty", {"1", "40"}, {" 40 ", kBlanks, " 1 ", " 2 "}},
+        SolverCase{"sizeZero", {"0"}, {"", " 1 "}},
+        SolverCase{"sizeNegative", {"-7"}, {"", " 1 "}},
+        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
+        SolverCase{"sizeOverflow", {"32768"}, {}, test::kOverflow},
+        SolverCase{"elementNoNumber", {"3", "41", "abc"}, {" 41 "}, test::kTypeMismatch},
+        SolverCase{"elementOverflow", {"3", "-32768", "32768"}, {"-32768 "}, test::kOverflow},
+        SolverCase{"sizeAboveHundred", sizeAndElements(101, 100, "45"), {echoOf(100, " 45 ")},
+                   test::kIndexOutOfRange}),
+    test::CaseName());
+
+TEST(Task6, SizeHundredReportsEveryPositionThenTheCounter)
+{
+    std::vector<Answer> answers{Answer("100")};
+    QStringList expected{QString()};
+    QStringList tail;
+    for (int k = 1; k <= 100; ++k) {
+        const int value = 35 + k % 20;  // 35 to 54, both ends of the range included
+        answers.push_back(Answer(QString::number(value)));
+        expected[0] += QStringLiteral(" %1 ").arg(value);
+        tail << kBlanks;
+        if (value >= 40 && value <= 50)
+            tail << QStringLiteral(" %1 ").arg(k);
+    }
+    tail << QStringLiteral(" 101 ");
+    test::expectRun(7, SolverCase{"sizeHundred", answers, expected + tail});
+}
+
+TEST(Task6, SecondRunOffersTheLastSizeAndGoesOnBelow)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"2", "40", "60"});
+    test::solve(7);
+    ASSERT_EQ(script.prompts.size(), 3u);
+    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
+    EXPECT_EQ(script.prompts[0].defaultText, QStringLiteral("0"));
+    EXPECT_EQ(script.prompts[1].text, QString());
+    EXPECT_EQ(script.prompts[1].defaultText, QString());
+
+    test::click(7, pages::menuButtonName(7));
+    test::openTask(7);
+    script.answer({"1", "50"});
+    const QStringList lines = test::solve(7);
+    ASSERT_EQ(script.prompts.size(), 5u);
+    EXPECT_EQ(script.prompts[3].defaultText, QStringLiteral("2"));
+    EXPECT_EQ(lines, (QStringList{" 40  60 ", kBlanks, " 1 ", kBlanks, " 3 ",
+                                  " 50 ", kBlanks, " 1 ", " 2 "}));
+    EXPECT_TRUE(script.errors.isEmpty());
+}
+
+TEST(Task6, SizeIsKeptAsANumber)
+{
+    // The size is converted at once, so the next default is its number,
+    // not the text as typed.
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({" 01 ", "44"});
+    test::solve(7);
+    script.answer({"0"});
+    test::solve(7);
+    ASSERT_EQ(script.prompts.size(), 3u);
+    EXPECT_EQ(script.prompts[2].defaultText, QStringLiteral("1"));
+}
+
+}  // namespace

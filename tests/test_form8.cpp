@@ -1,0 +1,91 @@
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::Answer;
+using test::SolverCase;
+
+std::vector<Answer> sizeAndElements(int size, int elements, const char* value)
+{
+    std::vector<Answer> answers{Answer(QString::number(size))};
+    for (int k = 0; k < elements; ++k)
+        answers.push_back(Answer(value));
+    return answers;
+}
+
+QString echoOf(int count, const QString& item)
+{
+    QString line;
+    for (int k = 0; k < count; ++k)
+        line += item;
+    return line;
+}
+
+class Task7 : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(Task7, PrintsWhatTheListingPrints)
+{
+    test::expectRun(8, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Task7,
+    ::testing::Values(
+        SolverCase{"fourElements", {"4", "1", "2", "3", "4"}, {" 1  2  3  4 ", "  ", " otvet  20 "}},
+        SolverCase{"negativeSquares", {"2", "3", "-4"}, {" 3 -4 ", "  ", " otvet  16 "}},
+        SolverCase{"oddLastPlace", {"5", "1", "2", "3", "4", "5"}, {" 1  2  3  4  5 ", "  ", " otvet  20 "}},
+        SolverCase{"oddPlacesIgnored", {"3", "-32768", "1", "32767"},
+                   {"-32768  1  32767 ", "  ", " otvet  1 "}},
+        SolverCase{"sizeZero", {"0"}, {"", "  ", " otvet  0 "}},
+        SolverCase{"sizeNegative", {"-3"}, {"", "  ", " otvet  0 "}},
+        SolverCase{"sizeOne", {"1", "9"}, {" 9 ", "  ", " otvet  0 "}},
+        SolverCase{"largestSum", {"2", "0", "181"}, {" 0  181 ", "  ", " otvet  32761 "}},
+        SolverCase{"squareOverflow", {"2", "0", "182"}, {" 0  182 "}, test::kOverflow},
+        SolverCase{"sumOverflow", {"4", "0", "150", "0", "110"}, {" 0  150  0  110 "}, test::kOverflow},
+        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
+        SolverCase{"sizeNoNumber", {"abc"}, {}, test::kTypeMismatch},
+        SolverCase{"elementCancelled", {"2", "5", test::Cancel}, {" 5 "}, test::kTypeMismatch},
+        SolverCase{"elementOverflow", {"2", "5", "32768"}, {" 5 "}, test::kOverflow},
+        SolverCase{"sizeHundred", sizeAndElements(100, 100, "1"), {echoOf(100, " 1 "), "  ", " otvet  50 "}},
+        SolverCase{"sizeAboveHundred", sizeAndElements(101, 100, "1"), {echoOf(100, " 1 ")},
+                   test::kIndexOutOfRange}),
+    test::CaseName());
+
+TEST(Task7, SumOverflowLeavesTheEchoLineEnded)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"2", "0", "182"});
+    test::solve(8);
+    ASSERT_EQ(script.errors.size(), 1);
+    // The empty print statement ran before the sum loop failed.
+    EXPECT_EQ(test::pageOf(8).surface().lineCount(), 2);
+}
+
+TEST(Task7, SecondRunOffersTheTypedSizeAndGoesOnBelow)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"02", "3", "4"});
+    test::solve(8);
+    ASSERT_EQ(script.prompts.size(), 3u);
+    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
+    EXPECT_EQ(script.prompts[0].defaultText, QString());
+    EXPECT_EQ(script.prompts[1].text, QString());
+
+    test::click(8, pages::menuButtonName(8));
+    test::openTask(8);
+    script.answer({"2", "5", "6"});
+    const QStringList lines = test::solve(8);
+    ASSERT_EQ(script.prompts.size(), 6u);
+    EXPECT_EQ(script.prompts[3].defaultText, QStringLiteral("02"));
+    // s starts again from 0.
+    EXPECT_EQ(lines, (QStringList{" 3  4 ", "  ", " otvet  16 ", " 5  6 ", "  ", " otvet  36 "}));
+    EXPECT_TRUE(script.errors.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::Answer;
+using test::SolverCase;
+
+const QString kLabel = QStringLiteral("       otvet");
+
+QString echoOf(int count, const QString& item)
+{
+    QString line;
+    for (int k = 0; k < count; ++k)
+        line += item;
+    return line;
+}
+
+std::vector<Answer> sizeAndElements(int size, int elements, const char* value)
+{
+    std::vector<Answer> answers{Answer(QString::number(size))};
+    for (int k = 0; k < elements; ++k)
+        answers.push_back(Answer(value));
+    return answers;
+}
+
+std::vector<Answer> operator+(std::vector<Answer> a, const std::vector<Answer>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class Task8 : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(Task8, PrintsWhatTheListingPrints)
+{
+    test::expectRun(9, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Task8,
+    ::testing::Values(
+        SolverCase{"exact", {"3", "1", "2", "3", "2", "0"}, {" 1  2  3 ", "2", " 0 ", kLabel + " 1 "}},
+        SolverCase{"toleranceOne", {"3", "1", "2", "3", "2", "1"}, {" 1  2  3 ", "2", " 1 ", kLabel + " 3 "}},
+        SolverCase{"fractionExact", {"3", "1", "2", "3", "2.5", "0"},
+                   {" 1  2  3 ", "2.5", " 0 ", kLabel + " 0 "}},
+        SolverCase{"fractionToleranceOne", {"3", "1", "2", "3", "2,5", "1"},
+                   {" 1  2  3 ", "2,5", " 1 ", kLabel + " 2 "}},
+        SolverCase{"xPrintedAsTyped", {"2", "7", "9", " 08 ", "1"}, {" 7  9 ", " 08 ", " 1 ", kLabel + " 2 "}},
+        SolverCase{"negativeTolerance", {"2", "5", "5", "5", "-1"}, {" 5  5 ", "5", "-1 ", kLabel + " 0 "}},
+        SolverCase{"negativeElements", {"3", "-10", "-7", "-4", "-7", "3"},
+                   {"-10 -7 -4 ", "-7", " 3 ", kLabel + " 3 "}},
+        SolverCase{"sizeZero", {"0", "abc", "5"}, {"", "abc", " 5 ", kLabel + " 0 "}},
+        SolverCase{"cancelledX", {"1", "4", test::Cancel, "0"}, {" 4 ", "", " 0 "}, test::kTypeMismatch},
+        SolverCase{"xNoNumber", {"1", "4", "abc", "0"}, {" 4 ", "abc", " 0 "}, test::kTypeMismatch},
+        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
+        SolverCase{"cancelledElement", {"2", "4", test::Cancel}, {" 4 "}, test::kTypeMismatch},
+        SolverCase{"cancelledTolerance", {"1", "4", "4", test::Cancel}, {" 4 ", "4"}, test::kTypeMismatch},
+        SolverCase{"toleranceLimits", {"2", "32767", "-32768", "0", "-32768"},
+                   {" 32767 -32768 ", "0", "-32768 ", kLabel + " 0 "}},
+        SolverCase{"toleranceOverflow", {"1", "4", "4", "32768"}, {" 4 ", "4"}, test::kOverflow},
+        SolverCase{"elementOverflow", {"2", "4", "32768"}, {" 4 "}, test::kOverflow},
+        SolverCase{"sizeHundred", sizeAndElements(100, 100, "3") + std::vector<Answer>{"3", "0"},
+                   {echoOf(100, " 3 "), "3", " 0 ", kLabel + " 100 "}},
+        SolverCase{"sizeAboveHundred", sizeAndElements(101, 100, "3"), {echoOf(100, " 3 ")},
+                   test::kIndexOutOfRange}),
+    test::CaseName());
+
+TEST(Task8, PromptsAndTheirDefaultsOverTwoRuns)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"1", "6", "5.5", "1"});
+    test::solve(9);
+    ASSERT_EQ(script.prompts.size(), 4u);
+    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
+    EXPECT_EQ(script.prompts[0].defaultText, QString());
+    EXPECT_EQ(script.prompts[1].text, QStringLiteral("заданный набор чисел"));
+    EXPECT_EQ(script.prompts[1].defaultText, QString());
+    EXPECT_EQ(script.prompts[2].text, QStringLiteral("введите число"));
+    EXPECT_EQ(script.prompts[2].defaultText, QString());
+    EXPECT_EQ(script.prompts[3].text, QStringLiteral("точность"));
+    EXPECT_EQ(script.prompts[3].defaultText, QStringLiteral("0"));
+    for (const auto& p : script.prompts)
+        EXPECT_EQ(p.title, QString());
+
+    test::click(9, pages::menuButtonName(9));
+    test::openTask(9);
+    script.answer({"2", "1", "9", "5", "4"});
+    const QStringList lines = test::solve(9);
+    ASSERT_EQ(script.prompts.size(), 9u);
+    // The size is local; x and y are kept by the page.
+    EXPECT_EQ(script.prompts[4].defaultText, QString());
+    EXPECT_EQ(script.prompts[7].defaultText, QStringLiteral("5.5"));
+    EXPECT_EQ(script.prompts[8].defaultText, QStringLiteral("1"));
+    EXPECT_EQ(lines, (QStringList{" 6 ", "5.5", " 1 ", kLabel + " 1 ",
+                                  " 1  9 ", "5", " 4 ", kLabel + " 2 "}));
+    EXPECT_TRUE(script.errors.isEmpty());
+}
+
+}  // namespace
