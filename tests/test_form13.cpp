@@ -1,0 +1,106 @@
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::SolverCase;
+
+constexpr int kForm = 13;
+const QString kAnswer = QStringLiteral("           otvet");
+
+class Task12 : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(Task12, PrintsWhatTheListingPrints)
+{
+    test::expectRun(kForm, GetParam());
+}
+
+// Positions 4 to 10 of a fresh page hold 0 and take part in the search.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Task12,
+    ::testing::Values(
+        SolverCase{"nearestLater", {"3", "5", "9", "7", "8"}, {" 5  9  7 ", " 8 ", kAnswer + " 2 "}},
+        SolverCase{"unreadZeroWins", {"1", "5", "0"}, {" 5 ", " 0 ", kAnswer + " 2 "}},
+        SolverCase{"firstNearestGivesZero", {"3", "8", "1", "2", "8"}, {" 8  1  2 ", " 8 ", kAnswer + " 0 "}},
+        SolverCase{"tieTakesLowerPosition", {"3", "20", "11", "5", "8"}, {" 20  11  5 ", " 8 ", kAnswer + " 2 "}},
+        SolverCase{"negativeDistances", {"3", "-1", "-9", "-6", "-7"}, {"-1 -9 -6 ", "-7 ", kAnswer + " 3 "}},
+        SolverCase{"sizeZero", {"0", "3"}, {"", " 3 ", kAnswer + " 0 "}},
+        SolverCase{"sizeNegative", {"-2", "0"}, {"", " 0 ", kAnswer + " 0 "}},
+        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
+        SolverCase{"cancelledElement", {"2", "4", test::Cancel}, {" 4 "}, test::kTypeMismatch},
+        SolverCase{"cancelledNumber", {"1", "4", test::Cancel}, {" 4 "}, test::kTypeMismatch},
+        SolverCase{"numberOverflow", {"1", "4", "32768"}, {" 4 "}, test::kOverflow},
+        SolverCase{"largestElement", {"1", "32767", "32767"}, {" 32767 ", " 32767 ", kAnswer + " 0 "}},
+        SolverCase{"smallestElement", {"1", "-32768", "-1"}, {"-32768 ", "-1 ", kAnswer + " 2 "}},
+        // -1 - 32767 is -32768, whose 16-bit absolute value overflows.
+        SolverCase{"absOfMinimumOverflows", {"1", "-1", "32767"}, {"-1 ", " 32767 "}, test::kOverflow},
+        SolverCase{"differenceOverflows", {"1", "-2", "32767"}, {"-2 ", " 32767 "}, test::kOverflow},
+        SolverCase{"overflowInScan", {"2", "0", "-1", "32767"}, {" 0 -1 ", " 32767 "}, test::kOverflow}),
+    test::CaseName());
+
+TEST(Task12Run, ComparesOnlyTheFirstTenPositions)
+{
+    std::vector<test::Answer> answers{"12"};
+    for (int p = 1; p <= 10; ++p)
+        answers.push_back("100");
+    answers.push_back("8");  // equals the number, at position 11
+    answers.push_back("50");
+    answers.push_back("8");
+    test::expectRun(kForm, {"size12", answers,
+                            {" 100  100  100  100  100  100  100  100  100  100  8  50 ", " 8 ", kAnswer + " 0 "}});
+}
+
+TEST(Task12Run, SizeAboveHundredStopsBeforeThe101stPrompt)
+{
+    std::vector<test::Answer> answers{"101"};
+    QString echo;
+    for (int p = 1; p <= 100; ++p) {
+        answers.push_back("1");
+        echo += " 1 ";
+    }
+    test::expectRun(kForm, {"size101", answers, {echo}, test::kIndexOutOfRange});
+}
+
+TEST(Task12Run, SecondRunKeepsDefaultsElementsAndPrintPosition)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"4", "30", "31", "32", "33", "0"});
+    test::solve(kForm);
+    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
+    EXPECT_EQ(script.prompts[0].defaultText, QString());
+    EXPECT_EQ(script.prompts[1].text, QString());
+    EXPECT_EQ(script.prompts[5].text, QString());
+    EXPECT_EQ(script.prompts[5].defaultText, QStringLiteral("0"));
+    for (const test::Prompt& p : script.prompts)
+        EXPECT_EQ(p.title, QString());
+
+    test::click(kForm, pages::menuButtonName(kForm));
+    test::openTask(kForm);
+
+    // The unread zeros at 5 to 10 win the first run; in the second, positions
+    // 3 and 4 still hold 32 and 33 from the first.
+    script.prompts.clear();
+    script.answer({"2", "40", "41", "33"});
+    const QStringList lines = test::solve(kForm);
+    ASSERT_EQ(script.prompts.size(), 4u);
+    EXPECT_EQ(script.prompts[0].defaultText, QStringLiteral("4"));
+    EXPECT_EQ(script.prompts[1].defaultText, QString());
+    EXPECT_EQ(script.prompts[3].defaultText, QStringLiteral("0"));
+    EXPECT_EQ(lines, (QStringList{" 30  31  32  33 ", " 0 ", kAnswer + " 5 ",
+                                  " 40  41 ", " 33 ", kAnswer + " 4 "}));
+    EXPECT_TRUE(script.errors.isEmpty());
+
+    // The number typed last is the next default.
+    script.prompts.clear();
+    script.answer({"0", "1"});
+    test::solve(kForm);
+    ASSERT_EQ(script.prompts.size(), 2u);
+    EXPECT_EQ(script.prompts[0].defaultText, QStringLiteral("2"));
+    EXPECT_EQ(script.prompts[1].defaultText, QStringLiteral("33"));
+}
+
+}  // namespace

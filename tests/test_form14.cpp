@@ -1,0 +1,99 @@
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::SolverCase;
+
+constexpr int kForm = 14;
+const QString kBlanks = QStringLiteral("  ");
+
+class Task13 : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(Task13, PrintsWhatTheListingPrints)
+{
+    test::expectRun(kForm, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Task13,
+    ::testing::Values(
+        SolverCase{"mixed", {"5", "5", "3", "5", "5", "3"},
+                   {" 5  3  5  5  3 ", kBlanks, " 5 \t 3 ", kBlanks, " 3 \t 2 ", kBlanks, kBlanks, kBlanks}},
+        SolverCase{"allDifferent", {"3", "-1", "0", "2"},
+                   {"-1  0  2 ", kBlanks, "-1 \t 1 ", kBlanks, " 0 \t 1 ", kBlanks, " 2 \t 1 "}},
+        SolverCase{"allEqual", {"4", "7", "7", "7", "7"},
+                   {" 7  7  7  7 ", kBlanks, " 7 \t 4 ", kBlanks, kBlanks, kBlanks}},
+        SolverCase{"sizeOne", {"1", "-32768"}, {"-32768 ", kBlanks, "-32768 \t 1 "}},
+        SolverCase{"sizeZero", {"0"}, {""}},
+        SolverCase{"sizeNegative", {"-3"}, {""}},
+        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
+        SolverCase{"sizeOverflow", {"32768"}, {}, test::kOverflow},
+        SolverCase{"cancelledElement", {"3", "1", test::Cancel}, {" 1 "}, test::kTypeMismatch},
+        SolverCase{"textElement", {"3", "1", "abc"}, {" 1 "}, test::kTypeMismatch},
+        SolverCase{"elementOverflow", {"3", "32767", "32768"}, {" 32767 "}, test::kOverflow}),
+    test::CaseName());
+
+TEST(Task13Run, HundredElementsCountedToTheLast)
+{
+    std::vector<test::Answer> answers{"100"};
+    QString echo;
+    for (int p = 1; p <= 100; ++p) {
+        const int v = p % 4;
+        answers.push_back(QString::number(v));
+        echo += QStringLiteral(" %1 ").arg(v);
+    }
+    QStringList printed{echo};
+    for (int v : {1, 2, 3, 0}) {
+        printed << kBlanks << QStringLiteral(" %1 \t 25 ").arg(v);
+    }
+    for (int p = 5; p <= 100; ++p)
+        printed << kBlanks;
+    test::expectRun(kForm, {"size100", answers, printed});
+}
+
+TEST(Task13Run, SizeAboveHundredStopsBeforeThe101stPrompt)
+{
+    std::vector<test::Answer> answers{"101"};
+    QString echo;
+    for (int p = 1; p <= 100; ++p) {
+        answers.push_back("2");
+        echo += " 2 ";
+    }
+    test::expectRun(kForm, {"size101", answers, {echo}, test::kIndexOutOfRange});
+}
+
+TEST(Task13Run, SecondRunClearsTheMarksOfTheFirst)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"3", "2", "2", "2"});
+    test::solve(kForm);
+    ASSERT_EQ(script.prompts.size(), 4u);
+    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
+    EXPECT_EQ(script.prompts[0].defaultText, QString());
+    for (size_t p = 1; p < 4; ++p) {
+        EXPECT_EQ(script.prompts[p].text, QStringLiteral("заданный набор чисел"));
+        EXPECT_EQ(script.prompts[p].defaultText, QString());
+    }
+    for (const test::Prompt& p : script.prompts)
+        EXPECT_EQ(p.title, QString());
+
+    test::click(kForm, pages::menuButtonName(kForm));
+    test::openTask(kForm);
+
+    // Positions 2 and 3 were marked by the first run; they count again now.
+    script.prompts.clear();
+    script.answer({"3", "1", "2", "2"});
+    const QStringList lines = test::solve(kForm);
+    ASSERT_EQ(script.prompts.size(), 4u);
+    EXPECT_EQ(script.prompts[0].defaultText, QStringLiteral("3"));
+    EXPECT_EQ(lines, (QStringList{" 2  2  2 ", kBlanks, " 2 \t 3 ", kBlanks, kBlanks,
+                                  " 1  2  2 ", kBlanks, " 1 \t 1 ", kBlanks, " 2 \t 2 ", kBlanks}));
+    EXPECT_TRUE(script.errors.isEmpty());
+}
+
+}  // namespace
