@@ -1,0 +1,98 @@
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::SolverCase;
+
+constexpr int kForm = 16;
+const QString kBlanks = QStringLiteral("       ");
+
+QString shown(int v)
+{
+    return v < 0 ? QString::number(v) + u' ' : u' ' + QString::number(v) + u' ';
+}
+
+QString echo(std::initializer_list<int> values)
+{
+    QString line;
+    for (int v : values)
+        line += shown(v);
+    return line;
+}
+
+QString copies(std::initializer_list<int> values)
+{
+    QString line;
+    for (int v : values)
+        line += kBlanks + shown(v);
+    return line;
+}
+
+// Size 100 (or more) of 3, 6, 9, ...: every element is copied.
+SolverCase multiplesOfThree(const char* name, int size, QString error)
+{
+    SolverCase c{name, {QString::number(size)}, {}, error};
+    QString echoLine, copyLine;
+    for (int i = 1; i <= 100; ++i) {
+        c.answers.emplace_back(QString::number(3 * i));
+        echoLine += shown(3 * i);
+        copyLine += kBlanks + shown(3 * i);
+    }
+    c.printed = error.isEmpty() ? QStringList{echoLine, "otvet ", copyLine} : QStringList{echoLine};
+    return c;
+}
+
+class Task15 : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(Task15, PrintsWhatTheListingPrints)
+{
+    test::expectRun(kForm, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Task15,
+    ::testing::Values(
+        SolverCase{"worked", {"6", "9", "4", "-3", "0", "7", "12"},
+                   {echo({9, 4, -3, 0, 7, 12}), "otvet ", copies({9, -3, 0, 12})}},
+        SolverCase{"noMultiple", {"3", "1", "2", "4"}, {echo({1, 2, 4}), "otvet ", ""}},
+        SolverCase{"sizeZero", {"0"}, {"", "otvet ", ""}},
+        SolverCase{"sizeNegative", {"-4"}, {"", "otvet ", ""}},
+        SolverCase{"negatives", {"4", "-6", "-4", "-5", "-3"}, {echo({-6, -4, -5, -3}), "otvet ", copies({-6, -3})}},
+        SolverCase{"limits", {"4", "32766", "-32766", "32767", "-32768"},
+                   {echo({32766, -32766, 32767, -32768}), "otvet ", copies({32766, -32766})}},
+        multiplesOfThree("size100FillsB", 100, {}),
+        multiplesOfThree("size101", 101, test::kIndexOutOfRange),
+        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
+        SolverCase{"cancelledThirdElement", {"5", "1", "2", test::Cancel}, {echo({1, 2})}, test::kTypeMismatch},
+        SolverCase{"elementOverflow", {"2", "3", "32768"}, {echo({3})}, test::kOverflow}),
+    test::CaseName());
+
+// A run that finds fewer multiples prints only its own, not the copies left in b.
+TEST(Task15, SecondRunPrintsOnlyItsOwnCopies)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"5", "3", "6", "9", "12", "15"});
+    test::solve(kForm);
+
+    test::click(kForm, pages::menuButtonName(kForm));
+    test::openTask(kForm);
+    script.answer({"3", "1", "21", "30"});
+    const QStringList lines = test::solve(kForm);
+
+    ASSERT_EQ(script.prompts.size(), 10u);
+    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
+    EXPECT_EQ(script.prompts[0].defaultText, QString());
+    EXPECT_EQ(script.prompts[1].text, QString());
+    EXPECT_EQ(script.prompts[1].defaultText, QString());
+    EXPECT_EQ(script.prompts[6].defaultText, QStringLiteral("5"));
+    EXPECT_EQ(lines, (QStringList{echo({3, 6, 9, 12, 15}), "otvet ", copies({3, 6, 9, 12, 15}),
+                                  echo({1, 21, 30}), "otvet ", copies({21, 30})}));
+    EXPECT_TRUE(script.errors.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::SolverCase;
+
+constexpr int kForm = 17;
+
+QString shown(int v)
+{
+    return v < 0 ? QString::number(v) + u' ' : u' ' + QString::number(v) + u' ';
+}
+
+// Size 100 (or more) of 1 to 100: the echo line, then 100 lines down to 1.
+SolverCase hundred(const char* name, int size, QString error)
+{
+    SolverCase c{name, {QString::number(size)}, {}, error};
+    QString echoLine;
+    QStringList backwards;
+    for (int v = 1; v <= 100; ++v) {
+        c.answers.emplace_back(QString::number(v));
+        echoLine += shown(v);
+        backwards.prepend(shown(v));
+    }
+    c.printed = QStringList{echoLine};
+    if (error.isEmpty())
+        c.printed += backwards;
+    return c;
+}
+
+class Task16 : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(Task16, PrintsWhatTheListingPrints)
+{
+    test::expectRun(kForm, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Task16,
+    ::testing::Values(
+        SolverCase{"three", {"3", "5", "6", "7"}, {" 5  6  7 ", " 7 ", " 6 ", " 5 "}},
+        SolverCase{"one", {"1", "4"}, {" 4 ", " 4 "}},
+        SolverCase{"sizeZero", {"0"}, {""}},
+        SolverCase{"sizeNegative", {"-3"}, {""}},
+        SolverCase{"roundedSize", {"2.5", "8", "9"}, {" 8  9 ", " 9 ", " 8 "}},
+        SolverCase{"limits", {"2", "-32768", "32767"}, {"-32768  32767 ", " 32767 ", "-32768 "}},
+        hundred("size100", 100, {}),
+        hundred("size101", 101, test::kIndexOutOfRange),
+        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
+        SolverCase{"sizeOverflow", {"40000"}, {}, test::kOverflow},
+        SolverCase{"cancelledElement", {"3", "1", test::Cancel}, {" 1 "}, test::kTypeMismatch},
+        SolverCase{"elementOverflow", {"2", "1", "32768"}, {" 1 "}, test::kOverflow}),
+    test::CaseName());
+
+// The size is kept as a number: "0" before any run, then the last size
+// (rounded as the conversion rounds it); a shorter run prints only its own.
+TEST(Task16, SecondRunOffersTheLastSizeAsANumber)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"3.5", "1", "2", "3", "4"});
+    test::solve(kForm);
+
+    test::click(kForm, pages::menuButtonName(kForm));
+    test::openTask(kForm);
+    script.answer({"2", "8", "9"});
+    const QStringList lines = test::solve(kForm);
+
+    ASSERT_EQ(script.prompts.size(), 8u);
+    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
+    EXPECT_EQ(script.prompts[0].defaultText, QStringLiteral("0"));
+    EXPECT_EQ(script.prompts[1].text, QString());
+    EXPECT_EQ(script.prompts[1].defaultText, QString());
+    EXPECT_EQ(script.prompts[5].defaultText, QStringLiteral("4"));
+    EXPECT_EQ(lines, (QStringList{" 1  2  3  4 ", " 4 ", " 3 ", " 2 ", " 1 ", " 8  9 ", " 9 ", " 8 "}));
+    EXPECT_TRUE(script.errors.isEmpty());
+}
+
+// A failed size conversion stores nothing: the next prompt offers the old size.
+TEST(Task16, OverflowingSizeKeepsTheOldOne)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"1", "6"});
+    test::solve(kForm);
+    script.answer({"40000"});
+    test::solve(kForm);
+    script.answer({"0"});
+    const QStringList lines = test::solve(kForm);
+
+    ASSERT_EQ(script.prompts.size(), 4u);
+    EXPECT_EQ(script.prompts[2].defaultText, QStringLiteral("1"));
+    EXPECT_EQ(script.prompts[3].defaultText, QStringLiteral("1"));
+    EXPECT_EQ(lines, (QStringList{" 6 ", " 6 ", ""}));
+    ASSERT_EQ(script.errors.size(), 1);
+    EXPECT_TRUE(script.errors[0].startsWith(test::kOverflow));
+}
+
+}  // namespace
