@@ -1,0 +1,84 @@
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::Answer;
+using test::SolverCase;
+
+constexpr int kForm = 18;
+
+// The size, then the elements 1, 2, ..., count.
+std::vector<Answer> sizeThenOneTo(const char* size, int count)
+{
+    std::vector<Answer> answers{size};
+    for (int v = 1; v <= count; ++v)
+        answers.push_back(QString::number(v));
+    return answers;
+}
+
+QString echoOneTo(int count)
+{
+    QString line;
+    for (int v = 1; v <= count; ++v)
+        line += QStringLiteral(" %1 ").arg(v);
+    return line;
+}
+
+class Task17 : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(Task17, PrintsWhatTheListingPrints)
+{
+    test::expectRun(kForm, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Task17,
+    ::testing::Values(
+        SolverCase{"oneAboveMeanOfFour", {"4", "1", "2", "3", "10"}, {" 1  2  3  10 ", " otwet   1 "}},
+        SolverCase{"allEqual", {"3", "5", "5", "5"}, {" 5  5  5 ", " otwet   0 "}},
+        SolverCase{"negatives", {"3", "-1", "-2", "-3"}, {"-1 -2 -3 ", " otwet   1 "}},
+        SolverCase{"single", {"1", "7"}, {" 7 ", " otwet   0 "}},
+        SolverCase{"fractionsEchoed", {"2", "2.5", "3.5"}, {" 2.5  3.5 ", " otwet   1 "}},
+        // A single holds what a 16-bit element could not.
+        SolverCase{"beyondSixteenBits", {"2", "32768", "-40000"}, {" 32768 -40000 ", " otwet   1 "}},
+        SolverCase{"sizeZero", {"0"}, {"", " otwet   0 "}},
+        SolverCase{"sizeNegative", {"-3"}, {"", " otwet   0 "}},
+        // Two elements are read, and their sum 4.8 is divided by 2.5, not 2:
+        // both lie above 1.92 (only 2.6 lies above 2.4).
+        SolverCase{"fractionalSizeIsTheDivisor", {"2.5", "2.2", "2.6"}, {" 2.2  2.6 ", " otwet   2 "}},
+        SolverCase{"hundred", sizeThenOneTo("100", 100), {echoOneTo(100), " otwet   50 "}},
+        SolverCase{"hundredAndOne", sizeThenOneTo("101", 100), {echoOneTo(100)}, test::kIndexOutOfRange},
+        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
+        SolverCase{"sizeNoNumber", {"abc"}, {}, test::kTypeMismatch},
+        SolverCase{"sizeBeyondSingle", {"1e39"}, {}, test::kOverflow},
+        SolverCase{"cancelledThirdElement", {"3", "1", "2", test::Cancel}, {" 1  2 "}, test::kTypeMismatch},
+        SolverCase{"elementNoNumber", {"2", "abc"}, {}, test::kTypeMismatch},
+        SolverCase{"elementBeyondSingle", {"2", "1.5", "1e39"}, {" 1.5 "}, test::kOverflow}),
+    test::CaseName());
+
+TEST(Task17Again, OffersTheTypedSizeAndCountsAfresh)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({" 4", "1", "2", "3", "10"});
+    test::solve(kForm);
+
+    test::click(kForm, pages::menuButtonName(kForm));
+    test::openTask(kForm);
+
+    script.answer({"2", "1", "3"});
+    const QStringList lines = test::solve(kForm);
+    ASSERT_EQ(script.prompts.size(), 8u);
+    EXPECT_EQ(script.prompts[0].defaultText, "");
+    EXPECT_EQ(script.prompts[5].text, QStringLiteral("Введите размер массива"));
+    EXPECT_EQ(script.prompts[5].defaultText, " 4");
+    EXPECT_EQ(script.prompts[6].defaultText, "");
+    EXPECT_EQ(lines, QStringList({" 1  2  3  10 ", " otwet   1 ", " 1  3 ", " otwet   1 "}));
+    EXPECT_TRUE(script.errors.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::Answer;
+using test::SolverCase;
+
+constexpr int kForm = 19;
+
+std::vector<Answer> sizeThenZeros(const char* size, int count)
+{
+    std::vector<Answer> answers{size};
+    answers.insert(answers.end(), count, Answer("0"));
+    return answers;
+}
+
+class Task18 : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(Task18, PrintsWhatTheListingPrints)
+{
+    test::expectRun(kForm, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Task18,
+    ::testing::Values(
+        // Sine below zero, cosine from zero up; the zero element gives cos 0.
+        SolverCase{"sineZeroCosine", {"3", "-1", "0", "2"},
+                   {"-1  0  2 ", "  ", "otvet", "-0.841471 ", " 1 ", "-0.4161468 "}},
+        SolverCase{"sizeZero", {"0"}, {"", "  ", "otvet"}},
+        SolverCase{"sizeNegative", {"-1"}, {"", "  ", "otvet"}},
+        SolverCase{"fractionalSize", {"2.5", "1", "-2"}, {" 1 -2 ", "  ", "otvet", " 0.5403023 ", "-0.9092974 "}},
+        SolverCase{"hundredAndOne", sizeThenZeros("101", 100), {QString(" 0 ").repeated(100)},
+                   test::kIndexOutOfRange},
+        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
+        SolverCase{"cancelledThirdElement", {"3", "1", "2", test::Cancel}, {" 1  2 "}, test::kTypeMismatch},
+        SolverCase{"elementOverflow", {"2", "-32769"}, {}, test::kOverflow}),
+    test::CaseName());
+
+// The extremes of a 16-bit element, as their results print.
+INSTANTIATE_TEST_SUITE_P(
+    Extremes, Task18,
+    ::testing::Values(
+        SolverCase{"sineOfMinus32768", {"1", "-32768"}, {"-32768 ", "  ", "otvet", "-0.9278563 "}},
+        SolverCase{"cosineOf32767", {"1", "32767"}, {" 32767 ", "  ", "otvet", " 0.9822633 "}}),
+    test::CaseName());
+
+TEST(Task18, HundredElementsGiveHundredResultLines)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer(sizeThenZeros("100", 100));
+    const QStringList lines = test::solve(kForm);
+    ASSERT_EQ(lines.size(), 103);
+    EXPECT_EQ(lines[0], QString(" 0 ").repeated(100));
+    EXPECT_EQ(lines.mid(3), QStringList(100, " 1 "));
+    EXPECT_TRUE(script.errors.isEmpty());
+}
+
+TEST(Task18Again, OffersTheTypedSizeAndPrintsOnlyTheNewResults)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"3", "-1", "0", "2"});
+    test::solve(kForm);
+
+    test::click(kForm, pages::menuButtonName(kForm));
+    test::openTask(kForm);
+
+    script.answer({"1", "0"});
+    const QStringList lines = test::solve(kForm);
+    ASSERT_EQ(script.prompts.size(), 6u);
+    EXPECT_EQ(script.prompts[4].defaultText, "3");
+    EXPECT_EQ(script.prompts[5].defaultText, "");
+    EXPECT_EQ(lines, QStringList({"-1  0  2 ", "  ", "otvet", "-0.841471 ", " 1 ", "-0.4161468 ",
+                                  " 0 ", "  ", "otvet", " 1 "}));
+    EXPECT_TRUE(script.errors.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::SolverCase;
+
+constexpr int kForm = 20;
+
+class Task19 : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(Task19, PrintsWhatTheListingPrints)
+{
+    test::expectRun(kForm, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Task19,
+    ::testing::Values(
+        // Root above zero, square from zero down; the zero element squares to 0.
+        SolverCase{"rootZeroSquare", {"4", "4", "0", "-3", "2"},
+                   {" 4  0 -3  2 ", "  ", "otvet", " 2 ", " 0 ", " 9 ", " 1.414214 "}},
+        SolverCase{"sizeZero", {"0"}, {"", "  ", "otvet"}},
+        SolverCase{"fractionalSize", {"2.5", "9", "-1"}, {" 9 -1 ", "  ", "otvet", " 3 ", " 1 "}},
+        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
+        SolverCase{"sizeNoNumber", {"abc"}, {}, test::kTypeMismatch},
+        SolverCase{"cancelledThirdElement", {"3", "1", "2", test::Cancel}, {" 1  2 "}, test::kTypeMismatch},
+        SolverCase{"elementOverflow", {"2", "5", "32768"}, {" 5 "}, test::kOverflow}),
+    test::CaseName());
+
+// The extremes of a 16-bit element, and squares that a single cannot hold
+// to the last digit, as their results print.
+INSTANTIATE_TEST_SUITE_P(
+    Extremes, Task19,
+    ::testing::Values(
+        SolverCase{"rootOf32767", {"1", "32767"}, {" 32767 ", "  ", "otvet", " 181.0166 "}},
+        SolverCase{"squareOfMinus32768", {"1", "-32768"}, {"-32768 ", "  ", "otvet", " 1.073742E+09 "}},
+        SolverCase{"squareOfMinus32767", {"1", "-32767"}, {"-32767 ", "  ", "otvet", " 1.073676E+09 "}},
+        SolverCase{"squareOfMinus4097", {"1", "-4097"}, {"-4097 ", "  ", "otvet", " 1.678541E+07 "}},
+        SolverCase{"squareOfMinus1000", {"1", "-1000"}, {"-1000 ", "  ", "otvet", " 1000000 "}}),
+    test::CaseName());
+
+TEST(Task19Again, OffersTheTypedSizeAndPrintsOnlyTheNewResults)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"3", "16", "-5", "1"});
+    test::solve(kForm);
+
+    test::click(kForm, pages::menuButtonName(kForm));
+    test::openTask(kForm);
+
+    script.answer({"1", "-2"});
+    const QStringList lines = test::solve(kForm);
+    ASSERT_EQ(script.prompts.size(), 6u);
+    EXPECT_EQ(script.prompts[4].defaultText, "3");
+    EXPECT_EQ(lines, QStringList({" 16 -5  1 ", "  ", "otvet", " 4 ", " 25 ", " 1 ",
+                                  "-2 ", "  ", "otvet", " 4 "}));
+    EXPECT_TRUE(script.errors.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::Answer;
+using test::SolverCase;
+
+constexpr int kForm = 21;
+
+std::vector<Answer> sizeThenSevens(const char* size, int count)
+{
+    std::vector<Answer> answers{size};
+    answers.insert(answers.end(), count, Answer("7"));
+    return answers;
+}
+
+QString sevens(int count)
+{
+    return QString(" 7 ").repeated(count);
+}
+
+class Task20 : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(Task20, PrintsWhatTheListingPrints)
+{
+    test::expectRun(kForm, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Task20,
+    ::testing::Values(
+        SolverCase{"distinct", {"5", "1", "2", "3", "4", "5"}, {" 1  2  3  4  5 ", "       otvet 5 "}},
+        SolverCase{"allEqual", sizeThenSevens("5", 5), {sevens(5), "       otvet 5 "}},
+        SolverCase{"sizeZero", {"0"}, {"", "       otvet 0 "}},
+        SolverCase{"sizeNegative", {"-2"}, {"", "       otvet 0 "}},
+        SolverCase{"extremes", {"2", "32767", "-32768"}, {" 32767 -32768 ", "       otvet 2 "}},
+        SolverCase{"hundred", sizeThenSevens("100", 100), {sevens(100), "       otvet 100 "}},
+        SolverCase{"hundredAndOne", sizeThenSevens("101", 100), {sevens(100)}, test::kIndexOutOfRange},
+        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
+        SolverCase{"sizeOverflow", {"32768"}, {}, test::kOverflow},
+        SolverCase{"elementOverflow", {"3", "1", "32768"}, {" 1 "}, test::kOverflow},
+        SolverCase{"cancelledElement", {"3", "1", "2", test::Cancel}, {" 1  2 "}, test::kTypeMismatch}),
+    test::CaseName());
+
+TEST(Task20Again, SizePromptStartsEmptyEveryRun)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"2", "4", "4"});
+    test::solve(kForm);
+
+    test::click(kForm, pages::menuButtonName(kForm));
+    test::openTask(kForm);
+
+    script.answer({"1", "9"});
+    const QStringList lines = test::solve(kForm);
+    ASSERT_EQ(script.prompts.size(), 5u);
+    EXPECT_EQ(script.prompts[3].text, QStringLiteral("Введите размер массива"));
+    EXPECT_EQ(script.prompts[3].defaultText, "");
+    EXPECT_EQ(lines, QStringList({" 4  4 ", "       otvet 2 ", " 9 ", "       otvet 1 "}));
+    EXPECT_TRUE(script.errors.isEmpty());
+}
+
+}  // namespace
