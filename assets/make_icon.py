@@ -7,9 +7,12 @@ alpha. Output is byte-for-byte reproducible.
 """
 import os
 import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "zorvat.ico")
+# The same 256 px drawing for desktop menus, which take PNG, not ICO.
+PNG_OUT = os.path.join(HERE, "zorvat.png")
 LAYOUT = [(48, 4), (32, 4), (24, 4), (16, 4),
           (48, 8), (32, 8), (24, 8), (16, 8),
           (256, 32), (48, 32), (32, 32), (24, 32), (16, 32)]
@@ -238,7 +241,22 @@ def check(data):
     assert offset == len(data) == EXPECTED_SIZE, len(data)
 
 
+def png(rows):
+    size = len(rows)
+    raw = b"".join(b"\0" + bytes(v for p in row for v in p) for row in rows)
+
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body
+                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+    return (b"\x89PNG\r\n\x1a\n"
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
 def main():
+    with open(PNG_OUT, "wb") as f:
+        f.write(png(render(256)))
     data = build_ico()
     check(data)
     with open(OUT, "wb") as f:

@@ -6,6 +6,7 @@
 #include "services.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSet>
@@ -56,6 +57,10 @@ Status hidePage(Page& page)
     if (takeFailure(failingHides, page.objectName()))
         return Status::Failed;
     page.hide();
+    // Only one page is visible at a time: a hidden page keeps its contents
+    // but not a window-sized pixel buffer, which its next show redraws.
+    if (QBackingStore* store = page.backingStore())
+        store->resize(QSize(1, 1));
     return page.isHidden() ? Status::Ok : Status::Failed;
 }
 
@@ -84,10 +89,11 @@ int run(int argc, char** argv, const ProjectDescription& project)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorvat"));
+    QApplication::setApplicationVersion(QStringLiteral(ZORVAT_VERSION));
     // Closing the visible page ends the program (see Page); a message box
     // closed while every page is hidden must not.
     QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutes();
+    preparePages();
 
     bool started = false;
     dispatch([&] {

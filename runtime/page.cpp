@@ -23,10 +23,10 @@ namespace rt {
 void PageSurface::setFont(const QFont& font)
 {
     font_ = font;
-    const QFontMetrics metrics(font_);
-    lineHeight_ = metrics.lineSpacing();
-    ascent_ = metrics.ascent();
-    zoneWidth_ = kZoneColumns * metrics.averageCharWidth();
+    metrics_ = QFontMetrics(font_);
+    lineHeight_ = metrics_.lineSpacing();
+    ascent_ = metrics_.ascent();
+    zoneWidth_ = kZoneColumns * metrics_.averageCharWidth();
 }
 
 void PageSurface::printText(const QString& text)
@@ -35,7 +35,7 @@ void PageSurface::printText(const QString& text)
         return;
     lines_.last().append(Run{x_, text});
     transcript_.last() += text;
-    x_ += QFontMetrics(font_).horizontalAdvance(text);
+    x_ += metrics_.horizontalAdvance(text);
 }
 
 void PageSurface::nextZone()
@@ -135,9 +135,18 @@ QWidget* makeControl(const ControlLayout& c, QWidget* page)
 
 }  // namespace
 
+void preparePages()
+{
+    static const bool once = [] {
+        installFontSubstitutes();
+        return true;
+    }();
+    (void)once;
+}
+
 Page::Page(PageLayout layout) : layout_(std::move(layout))
 {
-    installFontSubstitutes();
+    preparePages();
     setObjectName(layout_.name);
     setWindowTitle(layout_.caption);
     if (!layout_.icon.isEmpty())

@@ -5,6 +5,7 @@
 #include "layout.h"
 #include "value.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -48,6 +49,7 @@ private:
         QString text;
     };
     QFont font_;
+    QFontMetrics metrics_{font_};
     int lineHeight_ = 16;
     int ascent_ = 12;
     int zoneWidth_ = 14 * 7;
@@ -55,6 +57,9 @@ private:
     QStringList transcript_{QString()};
     int x_ = 0;
 };
+
+// Settings every page relies on (the font substitutes), made once.
+void preparePages();
 
 class Page : public QWidget {
     Q_OBJECT

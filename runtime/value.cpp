@@ -308,31 +308,27 @@ Variant Or(const Variant& a, const Variant& b)
 
 namespace {
 
-// The value a conversion rounds, with the text an overflow message shows.
-double wholeSource(const Variant& v, QString* shown)
+// What an overflow message shows of the value converted.
+QString shownValue(const Variant& v)
 {
-    const Num x = numeric(v);
-    *shown = v.kind() == Variant::Kind::Text ? v.text().trimmed() : plainText(v);
-    return roundHalfEven(x.v);
+    return v.kind() == Variant::Kind::Text ? v.text().trimmed() : plainText(v);
 }
 
 }  // namespace
 
 Integer CInt(const Variant& v)
 {
-    QString shown;
-    const double r = wholeSource(v, &shown);
+    const double r = roundHalfEven(numeric(v).v);
     if (!fitsInt16(r))
-        raiseOverflow(shown, kInt16Range);
+        raiseOverflow(shownValue(v), kInt16Range);
     return Integer(int(r));
 }
 
 std::int32_t CLng(const Variant& v)
 {
-    QString shown;
-    const double r = wholeSource(v, &shown);
+    const double r = roundHalfEven(numeric(v).v);
     if (!fitsInt32(r))
-        raiseOverflow(shown, kInt32Range);
+        raiseOverflow(shownValue(v), kInt32Range);
     return std::int32_t(r);
 }
 
@@ -340,7 +336,7 @@ float CSng(const Variant& v)
 {
     const Num x = numeric(v);
     if (std::fabs(x.v) > std::numeric_limits<float>::max())
-        raiseOverflow(v.kind() == Variant::Kind::Text ? v.text().trimmed() : plainText(v), kSingleRange);
+        raiseOverflow(shownValue(v), kSingleRange);
     return float(x.v);
 }
 
@@ -348,7 +344,7 @@ double CDbl(const Variant& v)
 {
     const Num x = numeric(v);
     if (std::isinf(x.v))
-        raiseOverflow(v.text().trimmed(), QStringLiteral("чисел двойной точности"));
+        raiseOverflow(shownValue(v), QStringLiteral("чисел двойной точности"));
     return x.v;
 }
 

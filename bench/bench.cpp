@@ -1,0 +1,242 @@
+// Times start-up, page switches, solver runs, repaints and memory, each
+// beside a bare Qt window of the same size where one is the floor.
+// Run without arguments; it starts copies of itself for the start-up and
+// memory figures.
+#include "menu/slots.h"
+#include "pages/forms.h"
+#include "pages/taskpage.h"
+#include "runtime/services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr QSize kMenuSize(1016, 429);
+
+// Answers every prompt at once: the size, then each element.
+class InstantAnswers : public rt::Services {
+public:
+    QString size = QStringLiteral("10");
+    std::optional<QString> prompt(const QString& text, const QString&, const QString&) override
+    {
+        return text == QStringLiteral("Введите размер массива") ? size : QStringLiteral("5");
+    }
+    void reportError(const QString&) override {}
+    void endProgram(int) override {}
+};
+
+// Quits the event loop at the first paint of the widget it watches.
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+void click(int form, const QString& button)
+{
+    menu::slot(form).page->control<QAbstractButton>(button)->click();
+}
+
+rt::Page& startZorvat()
+{
+    pages::project();
+    rt::Page& form1 = menu::page(1);
+    rt::statusCheck(rt::showPage(form1), form1, rt::PageOperation::Show);
+    return form1;
+}
+
+int child(const QString& mode, int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InstantAnswers answers;
+    rt::setServices(&answers);
+    FirstPaint paint;
+    if (mode.startsWith("bare") || mode.startsWith("text")) {
+        QWidget window;
+        window.resize(kMenuSize);
+        // The floor with text: one label, so fonts are loaded and drawn.
+        QLabel label(QStringLiteral("Задача 1"), &window);
+        label.setVisible(mode.startsWith("text"));
+        window.installEventFilter(&paint);
+        window.show();
+        app.exec();
+        if (mode.endsWith("memory"))
+            std::printf("%f\n", residentMegabytes());
+        return 0;
+    }
+    rt::Page& form1 = startZorvat();
+    form1.installEventFilter(&paint);
+    app.exec();
+    if (qEnvironmentVariableIsSet("ZORVAT_BENCH_TRACE"))
+        std::fprintf(stderr, "after start-up %f MB\n", residentMegabytes());
+    if (mode == "zorvat-memory") {
+        for (int run = 0; run < 100; ++run) {
+            const int form = 2 + run % 20;
+            click(1, QStringLiteral("Command%1").arg(form - 1));
+            click(form, pages::solveButtonName(form));
+            QCoreApplication::processEvents();
+            click(form, pages::menuButtonName(form));
+            if (qEnvironmentVariableIsSet("ZORVAT_BENCH_TRACE") && (run < 20 || run % 20 == 19))
+                std::fprintf(stderr, "after %d runs %f MB\n", run + 1, residentMegabytes());
+        }
+        std::printf("%f\n", residentMegabytes());
+    }
+    return 0;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Wall time of a child from its start to its exit, in ms, or its printed figure.
+double runChild(const QString& self, const QString& mode, bool printed)
+{
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(self, {QStringLiteral("--child=") + mode});
+    process.waitForFinished(60000);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    return printed ? process.readAllStandardOutput().trimmed().toDouble() : ms;
+}
+
+void report(const char* what, double floor, double value, const char* unit, const char* target)
+{
+    if (floor > 0)
+        std::printf("%-36s floor %8.2f %s   zorvat %8.2f %s   ratio %5.2f   (target %s)\n", what, floor, unit, value,
+                    unit, value / floor, target);
+    else
+        std::printf("%-36s zorvat %8.3f %s   (target %s)\n", what, value, unit, target);
+}
+
+template <class F>
+double millis(F f)
+{
+    QElapsedTimer timer;
+    timer.start();
+    f();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (int k = 1; k < argc; ++k) {
+        const QString arg = QString::fromLocal8Bit(argv[k]);
+        if (arg.startsWith("--child="))
+            return child(arg.mid(8), argc, argv);
+    }
+
+    QApplication app(argc, argv);
+    const QString self = QCoreApplication::applicationFilePath();
+    constexpr int kStarts = 15;
+
+    std::vector<double> bare, text, zorvat;
+    for (int k = 0; k < kStarts; ++k) {
+        bare.push_back(runChild(self, "bare-start", false));
+        text.push_back(runChild(self, "text-start", false));
+        zorvat.push_back(runChild(self, "zorvat-start", false));
+    }
+    report("start-up to first paint", median(bare), median(zorvat), "ms", "<= 1.15x");
+    report("  against a window with one label", median(text), median(zorvat), "ms", "none; shows the font cost");
+
+    InstantAnswers answers;
+    rt::setServices(&answers);
+    startZorvat();
+    std::vector<double> firstOpen, laterSwitch;
+    for (int form = 2; form <= 21; ++form) {
+        firstOpen.push_back(millis([&] {
+            click(1, QStringLiteral("Command%1").arg(form - 1));
+            QCoreApplication::processEvents();
+        }));
+        click(form, pages::menuButtonName(form));
+    }
+    for (int round = 0; round < 5; ++round) {
+        for (int form = 2; form <= 21; ++form) {
+            laterSwitch.push_back(millis([&] {
+                click(1, QStringLiteral("Command%1").arg(form - 1));
+                QCoreApplication::processEvents();
+            }));
+            laterSwitch.push_back(millis([&] {
+                click(form, pages::menuButtonName(form));
+                QCoreApplication::processEvents();
+            }));
+        }
+    }
+    report("first open of a task page (max)", 0, *std::max_element(firstOpen.begin(), firstOpen.end()), "ms",
+           "<= 16 ms");
+    report("later page switch (median)", 0, median(laterSwitch), "ms", "<= 2 ms");
+
+    answers.size = QStringLiteral("100");
+    std::vector<double> runs;
+    for (int form = 2; form <= 21; ++form) {
+        if (form == 4 || form == 5)
+            continue;  // the chess pages read two coordinates, not an array
+        click(1, QStringLiteral("Command%1").arg(form - 1));
+        runs.push_back(millis([&] { click(form, pages::solveButtonName(form)); }));
+        if (qEnvironmentVariableIsSet("ZORVAT_BENCH_TRACE"))
+            std::fprintf(stderr, "Form%d run %.3f ms\n", form, runs.back());
+        click(form, pages::menuButtonName(form));
+    }
+    report("solver run, 100 elements (max)", 0, *std::max_element(runs.begin(), runs.end()), "ms", "<= 1 ms");
+
+    class Surface : public rt::Page {
+    public:
+        Surface() : Page(pages::taskPageLayout(pages::taskLayout(2), QString(), QString())) {}
+    } surface;
+    for (int line = 0; line < 10000; ++line)
+        surface.Print("otwet", rt::semi, rt::Integer(line % 30000));
+    QWidget plain;
+    plain.resize(surface.size());
+    surface.show();
+    plain.show();
+    QCoreApplication::processEvents();
+    std::vector<double> plainPaint, surfacePaint;
+    for (int k = 0; k < 50; ++k) {
+        plainPaint.push_back(millis([&] { plain.repaint(); }));
+        surfacePaint.push_back(millis([&] { surface.repaint(); }));
+    }
+    report("repaint, 10,000 printed lines", median(plainPaint), median(surfacePaint), "ms", "<= 8 ms");
+
+    std::vector<double> bareMemory, textMemory, zorvatMemory;
+    for (int k = 0; k < 3; ++k) {
+        bareMemory.push_back(runChild(self, "bare-memory", true));
+        textMemory.push_back(runChild(self, "text-memory", true));
+        zorvatMemory.push_back(runChild(self, "zorvat-memory", true));
+    }
+    report("resident memory, 20 pages, 100 runs", median(bareMemory), median(zorvatMemory), "MB", "<= 1.3x");
+    report("  against a window with one label", median(textMemory), median(zorvatMemory), "MB",
+           "none; shows the font cost");
+    return 0;
+}
