@@ -16,6 +16,7 @@ namespace {
 const QString kInt16Range = QStringLiteral("от −32768 до 32767");
 const QString kInt32Range = QStringLiteral("от −2147483648 до 2147483647");
 const QString kSingleRange = QStringLiteral("чисел одинарной точности");
+const QString kDoubleRange = QStringLiteral("чисел двойной точности");
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -49,6 +50,8 @@ Num numeric(const Variant& x)
         auto d = readNumber(x.text());
         if (!d)
             raiseTypeMismatch(x.text());
+        if (std::isinf(*d))
+            raiseOverflow(x.text().trimmed(), kDoubleRange);
         return {K::Double, *d};
     }
     default:
@@ -100,8 +103,12 @@ Variant arith(const Variant& a, const Variant& b, Op op)
             raiseOverflow(formatFloat(op(x.v, y.v), 7), kSingleRange);
         return Variant(r);
     }
-    case Variant::Kind::Double:
-        return Variant(op(x.v, y.v));
+    case Variant::Kind::Double: {
+        const double r = op(x.v, y.v);
+        if (std::isinf(r))
+            raiseOverflow(formatFloat(r, 15), kDoubleRange);
+        return Variant(r);
+    }
     default:
         return wholeResult(kind, op(x.v, y.v));
     }
@@ -261,6 +268,8 @@ Variant operator/(const Variant& a, const Variant& b)
     const double x = numeric(a).v, y = numeric(b).v;
     if (y == 0)
         raiseOverflow(QStringLiteral("деление на ноль"), QString());
+    if (std::isinf(x / y))
+        raiseOverflow(formatFloat(x / y, 15), kDoubleRange);
     return Variant(x / y);
 }
 
@@ -342,10 +351,7 @@ float CSng(const Variant& v)
 
 double CDbl(const Variant& v)
 {
-    const Num x = numeric(v);
-    if (std::isinf(x.v))
-        raiseOverflow(shownValue(v), QStringLiteral("чисел двойной точности"));
-    return x.v;
+    return numeric(v).v;
 }
 
 double Sin(double x) { return std::sin(x); }

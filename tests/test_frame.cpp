@@ -211,6 +211,8 @@ TEST(TaskFrame, MenuButtonHidesThePageAndKeepsEverything)
     listing->appendPlainText("мои заметки");
     const QString edited = listing->toPlainText();
     listing->setFocus();
+    QCoreApplication::processEvents();
+    const QImage shown = form2.grab().toImage();
 
     test::click(2, pages::menuButtonName(2));
     EXPECT_FALSE(form2.isVisible());
@@ -221,6 +223,8 @@ TEST(TaskFrame, MenuButtonHidesThePageAndKeepsEverything)
     EXPECT_EQ(form2.printedText(), printed);
     EXPECT_EQ(listing->toPlainText(), edited);
     EXPECT_EQ(form2.focusWidget(), listing);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form2.grab().toImage(), shown);  // drawn again, output included
 
     // The listing is the user's: editing it changes nothing the solver does.
     script.answer({"1", "7"});

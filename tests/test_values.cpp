@@ -133,6 +133,11 @@ TEST(VariantArithmetic, TextThatIsNoNumber)
 {
     EXPECT_EQ(errorOf([] { Variant("abc") + Integer(0); }), ErrorKind::TypeMismatch);
     EXPECT_EQ(errorOf([] { Variant("") - Integer(1); }), ErrorKind::TypeMismatch);
+    // A number too large even for a double is an overflow, never an "inf" on the page.
+    EXPECT_EQ(errorOf([] { Variant("1e999") + Integer(0); }), ErrorKind::Overflow);
+    EXPECT_EQ(errorOf([] { Variant(1e308) + Variant("1e308"); }), ErrorKind::Overflow);
+    EXPECT_EQ(errorOf([] { Variant(1e308) / Variant("1e-308"); }), ErrorKind::Overflow);
+    EXPECT_EQ(errorOf([] { Variant(Integer(1)) / Integer(0); }), ErrorKind::Overflow);
     // Two texts join, as the language's users expect.
     const Variant joined = Variant("ab") + Variant("12");
     EXPECT_EQ(joined.kind(), Variant::Kind::Text);
