@@ -1,16 +1,37 @@
 #include "support.h"
 
+#include "pages/taskpage.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using test::SolverCase;
 
+constexpr int kForm = 2;
+
 class Task1 : public ::testing::TestWithParam<SolverCase> {};
 
 TEST_P(Task1, PrintsWhatTheListingPrints)
 {
-    test::expectRun(2, GetParam());
+    test::expectRun(kForm, GetParam());
+}
+
+QStringList march()
+{
+    // 31 days; the Sundays are 3, 10, 17, 24 and 31 March.
+    QStringList t;
+    for (int day = 1; day <= 31; ++day)
+        t << QString::number(day == 17 ? -2 : -20 + day % 7);
+    return t;
+}
+
+QString echoOf(const QStringList& values)
+{
+    QString line;
+    for (const QString& v : values)
+        line += (v.startsWith('-') ? v : ' ' + v) + ' ';
+    return line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -18,9 +39,71 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SolverCase{"ten", {"10", "1", "2", "-31", "4", "5", "6", "7", "8", "9", "-40"},
                    {" 1  2 -31  4  5  6  7  8  9 -40 ", "otwet-31 "}},
+        SolverCase{"sizeBelowTenIsTheThirdElement", {"5", "9", "8", "-7", "30", "40"},
+                   {" 9  8 -7  30  40 ", "otwet-7 "}},
+        SolverCase{"sizeOneOnAFreshPage", {"1", "12"}, {" 12 ", "otwet 0 "}},
         SolverCase{"sizeZero", {"0"}, {"", "otwet 0 "}},
+        SolverCase{"negativeSize", {"-3"}, {"", "otwet 0 "}},
+        SolverCase{"extremeElements", {"3", "32767", "-32768", "32767"}, {" 32767 -32768  32767 ", "otwet 32767 "}},
         SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
+        SolverCase{"sizeNoNumber", {"abc"}, {}, test::kTypeMismatch},
+        SolverCase{"sizeOverflow", {"40000"}, {}, test::kOverflow},
+        SolverCase{"cancelledElement", {"3", "1", test::Cancel}, {" 1 "}, test::kTypeMismatch},
         SolverCase{"elementOverflow", {"2", "5", "32768"}, {" 5 "}, test::kOverflow}),
     test::CaseName());
+
+TEST(Task1, MarchGivesTheWarmestSunday)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    const QStringList days = march();
+    script.answerEach(QStringList{"31"} + days);
+    EXPECT_EQ(test::solve(kForm), (QStringList{echoOf(days), "otwet-2 "}));
+}
+
+TEST(Task1, SizesOneHundredAndOneHundredAndOne)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    QStringList values;
+    for (int k = 1; k <= 100; ++k)
+        values << QString::number(k % 50);
+    script.answerEach(QStringList{"100"} + values);
+    // The scan reads positions 3, 10, ..., 94, which hold k mod 50: the largest is 45, at 45.
+    QStringList lines = test::solve(kForm);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], echoOf(values));
+    EXPECT_EQ(lines[1], "otwet 45 ");
+
+    test::startProgram();
+    script.prompts.clear();
+    script.answerEach(QStringList{"101"} + values);
+    lines = test::solve(kForm);
+    EXPECT_EQ(script.prompts.size(), 101u);
+    EXPECT_EQ(lines, QStringList{echoOf(values)});
+    ASSERT_EQ(script.errors.size(), 1);
+    EXPECT_TRUE(script.errors[0].startsWith(test::kIndexOutOfRange));
+}
+
+TEST(Task1, SecondRunOffersTheTypedSizeAndKeepsTheArray)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"03", "4", "5", "6"});
+    test::solve(kForm);
+    test::click(kForm, pages::menuButtonName(kForm));
+    test::openTask(kForm);
+    // A shorter run answers with the a(3) that the first run left.
+    script.answer({"2", "1", "1"});
+    EXPECT_EQ(test::solve(kForm), (QStringList{" 4  5  6 ", "otwet 6 ", " 1  1 ", "otwet 6 "}));
+    ASSERT_EQ(script.prompts.size(), 7u);
+    EXPECT_EQ(script.prompts[0].text, "Введите размер массива");
+    EXPECT_EQ(script.prompts[0].defaultText, "");
+    EXPECT_EQ(script.prompts[4].defaultText, "03");  // exactly as typed
+    for (const test::Prompt& p : script.prompts)
+        EXPECT_TRUE(p.title.isEmpty());
+    EXPECT_EQ(script.prompts[1].text, "");
+    EXPECT_EQ(script.prompts[1].defaultText, "");
+}
 
 }  // namespace

@@ -24,6 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"rootZeroSquare", {"4", "4", "0", "-3", "2"},
                    {" 4  0 -3  2 ", "  ", "otvet", " 2 ", " 0 ", " 9 ", " 1.414214 "}},
         SolverCase{"sizeZero", {"0"}, {"", "  ", "otvet"}},
+        SolverCase{"negativeSize", {"-2"}, {"", "  ", "otvet"}},
         SolverCase{"fractionalSize", {"2.5", "9", "-1"}, {" 9 -1 ", "  ", "otvet", " 3 ", " 1 "}},
         SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
         SolverCase{"sizeNoNumber", {"abc"}, {}, test::kTypeMismatch},
@@ -43,6 +44,35 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"squareOfMinus1000", {"1", "-1000"}, {"-1000 ", "  ", "otvet", " 1000000 "}}),
     test::CaseName());
 
+TEST(Task19, SizeOneHundredAndOneHundredAndOne)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    QStringList answers{"100"};
+    QString echo;
+    for (int k = 1; k <= 100; ++k) {
+        answers << QString::number(k * k);
+        echo += QStringLiteral(" %1 ").arg(k * k);
+    }
+    script.answerEach(answers);
+    QStringList lines = test::solve(kForm);
+    ASSERT_EQ(lines.size(), 103);
+    EXPECT_EQ(lines[0], echo);
+    EXPECT_EQ(lines[3], " 1 ");
+    EXPECT_EQ(lines[102], " 100 ");
+
+    // 101: a hundred prompts, then index out of range with the echo line open.
+    test::startProgram();
+    answers[0] = "101";
+    script.answerEach(answers);
+    script.prompts.clear();
+    lines = test::solve(kForm);
+    EXPECT_EQ(script.prompts.size(), 101u);
+    EXPECT_EQ(lines, QStringList{echo});
+    ASSERT_EQ(script.errors.size(), 1);
+    EXPECT_TRUE(script.errors[0].startsWith(test::kIndexOutOfRange));
+}
+
 TEST(Task19Again, OffersTheTypedSizeAndPrintsOnlyTheNewResults)
 {
     test::ScriptedServices script;
@@ -56,6 +86,11 @@ TEST(Task19Again, OffersTheTypedSizeAndPrintsOnlyTheNewResults)
     script.answer({"1", "-2"});
     const QStringList lines = test::solve(kForm);
     ASSERT_EQ(script.prompts.size(), 6u);
+    for (const test::Prompt& p : script.prompts)
+        EXPECT_TRUE(p.title.isEmpty());
+    EXPECT_EQ(script.prompts[0].text, "Введите размер массива");
+    EXPECT_EQ(script.prompts[1].text, "");
+    EXPECT_EQ(script.prompts[1].defaultText, "");
     EXPECT_EQ(script.prompts[4].defaultText, "3");
     EXPECT_EQ(lines, QStringList({" 16 -5  1 ", "  ", "otvet", " 4 ", " 25 ", " 1 ",
                                   "-2 ", "  ", "otvet", " 4 "}));
