@@ -1,6 +1,6 @@
 // Task 10: the largest article size the site takes, from 1600 to 1800.
+#include "articlepage.h"
 #include "forms.h"
-#include "taskpage.h"
 
 namespace pages {
 
@@ -35,39 +35,11 @@ const QString kListing = QStringLiteral(
     "\r\n"
     "End Sub\r\n");
 
-class Form11 final : public TaskPage {
-public:
-    Form11() : TaskPage(11, kStatement, kListing) {}
-
-private:
-    // Command1_Click. a(1) is taken unchecked, as the listing does.
-    void solve() override
-    {
-        Variant i, z;
-        Input(n, "Введите размер массива", "", n);
-        For(i, 1, n, [&] {
-            Input(a(i), "", "", z);
-            Print(a(i), semi);
-        });
-        Print();
-        max = a[1];
-        For(i, 2, n, [&] {
-            if (And(And(a(i) > max, a(i) >= 1600), a(i) <= 1800))
-                max = a(i);
-        });
-        Print("       otwet", semi, max);
-    }
-
-    FixedArray<Integer> a;
-    Variant max;
-    Integer n;
-};
-
 }  // namespace
 
 rt::Page* createForm11()
 {
-    return new Form11;
+    return new ArticlePage(11, kStatement, kListing, 1600);
 }
 
 }  // namespace pages
