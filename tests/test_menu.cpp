@@ -275,3 +275,38 @@ TEST(Closing, TheVisiblePageEndsTheProgram)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuPage, RendersTitleAndButtons)
+{
+    test::startProgram();
+    rt::Page& form1 = test::pageOf(1);
+    QCoreApplication::processEvents();
+    const QImage image = form1.grab().toImage();
+    ASSERT_EQ(image.size(), QSize(1016, 429));
+    const QColor ground = form1.palette().color(QPalette::Window);
+    // The title's text in the highlight-text colour, above the first row of buttons.
+    int titleInk = 0;
+    for (int y = 24; y < 64; ++y)
+        for (int x = 208; x < 857; ++x)
+            titleInk += image.pixelColor(x, y) != ground;
+    EXPECT_GT(titleInk, 500);
+    // Every button's face differs from the page around it.
+    for (int k = 1; k <= 20; ++k) {
+        const QRect face = form1.control(QStringLiteral("Command%1").arg(k))->geometry();
+        EXPECT_NE(image.pixelColor(face.center()), ground) << k;
+        EXPECT_EQ(image.pixelColor(face.left() - 5, face.center().y()), ground) << k;
+    }
+}
+
+TEST(PrintStatement, TranscriptIsAPropertyOfThePage)
+{
+    test::ScriptedServices script;
+    test::startProgram();
+    script.answer({"2", "4", "6"});
+    const QStringList printed = test::solve(2);
+    EXPECT_EQ(test::pageOf(2).property("printedText").toStringList(), printed);
+}
+
+}  // namespace
