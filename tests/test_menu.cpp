@@ -258,11 +258,13 @@ TEST(FailedSwitch, TheRealProgramExitsWithStatusOne)
     test::startProgram();
     rt::testing::failNext(rt::PageOperation::Show, "Form4");
     QTimer::singleShot(0, [] { test::click(1, "Command3"); });
-    // Close the message box as a user would.
-    QTimer::singleShot(50, [] {
+    // Close the message box as a user would, once it is up.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
         if (QWidget* box = QApplication::activeModalWidget())
             box->close();
     });
+    closer.start(20);
     EXPECT_EQ(QApplication::exec(), 1);
 }
 
