@@ -35,8 +35,8 @@ struct TaskLayout {
     rt::TwipsRect menu;
     std::optional<rt::FontSpec> menuFont;
     TabPattern tabs;
-    std::optional<rt::Colour> solveBackColor;
-    std::optional<rt::Colour> solveMaskColor;
+    std::optional<rt::Colour> solveBackColor = {};
+    std::optional<rt::Colour> solveMaskColor = {};
     bool solveIsCancel = false;
 };
 
