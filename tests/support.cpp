@@ -43,6 +43,13 @@ QStringList solve(int form)
     return menu::slot(form).page->printedText();
 }
 
+std::vector<Answer> sizeThen(const QString& size, int count, const QString& element)
+{
+    std::vector<Answer> answers{Answer(size)};
+    answers.insert(answers.end(), size_t(count), Answer(element));
+    return answers;
+}
+
 void expectRun(int form, const SolverCase& c)
 {
     ScriptedServices script;

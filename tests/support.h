@@ -73,6 +73,16 @@ void openTask(int form);
 QStringList solve(int form);
 rt::Page& pageOf(int form);
 
+// A typed size, then `count` copies of one typed element.
+std::vector<Answer> sizeThen(const QString& size, int count, const QString& element);
+// `count` copies of one printed item, as an echo line shows them.
+inline QString echoOf(int count, const QString& item) { return item.repeated(count); }
+// A 16-bit number as it stands on the page: " 5 " or "-5 ".
+inline QString printed(int value)
+{
+    return value < 0 ? QString::number(value) + u' ' : u' ' + QString::number(value) + u' ';
+}
+
 // The start of each kind of error report.
 inline const QString kTypeMismatch = QStringLiteral("Несоответствие типа");
 inline const QString kOverflow = QStringLiteral("Переполнение");

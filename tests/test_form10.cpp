@@ -9,18 +9,6 @@ namespace {
 using test::SolverCase;
 
 // The size, then `count` elements all typed as `element`.
-std::vector<test::Answer> sameElements(const char* size, int count, const char* element)
-{
-    std::vector<test::Answer> answers{size};
-    answers.insert(answers.end(), count, test::Answer(element));
-    return answers;
-}
-
-QString echoOf(int count, const QString& item)
-{
-    return item.repeated(count);
-}
-
 class Task9 : public ::testing::TestWithParam<SolverCase> {};
 
 TEST_P(Task9, PrintsWhatTheListingPrints)
@@ -45,11 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"sizeZero", {"0"}, {"", "       otwet 0 "}},
         SolverCase{"sizeNegative", {"-3"}, {"", "       otwet 0 "}},
         SolverCase{"extremesStored", {"2", "-32768", "32767"}, {"-32768  32767 ", "       otwet-32768 "}},
-        SolverCase{"size100", sameElements("100", 100, "1700"),
-                   {echoOf(100, " 1700 "), "       otwet 1700 "}},
-        SolverCase{"size101", sameElements("101", 100, "1700"), {echoOf(100, " 1700 ")},
+        SolverCase{"size100", test::sizeThen("100", 100, "1700"),
+                   {test::echoOf(100, " 1700 "), "       otwet 1700 "}},
+        SolverCase{"size101", test::sizeThen("101", 100, "1700"), {test::echoOf(100, " 1700 ")},
                    test::kIndexOutOfRange},
-        SolverCase{"size32767", sameElements("32767", 100, "1"), {echoOf(100, " 1 ")}, test::kIndexOutOfRange},
+        SolverCase{"size32767", test::sizeThen("32767", 100, "1"), {test::echoOf(100, " 1 ")}, test::kIndexOutOfRange},
         SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
         SolverCase{"textSize", {"abc"}, {}, test::kTypeMismatch},
         SolverCase{"sizeOverflow", {"32768"}, {}, test::kOverflow},

@@ -8,13 +8,6 @@ namespace {
 
 using test::SolverCase;
 
-std::vector<test::Answer> sameElements(const char* size, int count, const char* element)
-{
-    std::vector<test::Answer> answers{size};
-    answers.insert(answers.end(), count, test::Answer(element));
-    return answers;
-}
-
 class Task10 : public ::testing::TestWithParam<SolverCase> {};
 
 TEST_P(Task10, PrintsWhatTheListingPrints)
@@ -38,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"at1801DoesNot", {"2", "1000", "1801"}, {" 1000  1801 ", "       otwet 1000 "}},
         SolverCase{"sizeOne", {"1", "1200"}, {" 1200 ", "       otwet 1200 "}},
         SolverCase{"sizeZero", {"0"}, {"", "       otwet 0 "}},
-        SolverCase{"size101", sameElements("101", 100, "1650"), {QString(" 1650 ").repeated(100)},
+        SolverCase{"size101", test::sizeThen("101", 100, "1650"), {QString(" 1650 ").repeated(100)},
                    test::kIndexOutOfRange},
         SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
         SolverCase{"sizeOverflow", {"-32769"}, {}, test::kOverflow},

@@ -8,13 +8,6 @@ namespace {
 
 using test::SolverCase;
 
-std::vector<test::Answer> sameElements(const char* size, int count, const char* element)
-{
-    std::vector<test::Answer> answers{size};
-    answers.insert(answers.end(), count, test::Answer(element));
-    return answers;
-}
-
 const QString kLabel = QStringLiteral("                otwet  ");
 
 class Task11 : public ::testing::TestWithParam<SolverCase> {};
@@ -35,8 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"sizeOne", {"1", "-8"}, {"-8 ", kLabel + "-8 "}},
         SolverCase{"sizeZero", {"0"}, {"", kLabel + " 0 "}},
         SolverCase{"extremes", {"2", "-32768", "32767"}, {"-32768  32767 ", kLabel + " 32767 "}},
-        SolverCase{"size100", sameElements("100", 100, "-3"), {QString("-3 ").repeated(100), kLabel + "-3 "}},
-        SolverCase{"size101", sameElements("101", 100, "-3"), {QString("-3 ").repeated(100)},
+        SolverCase{"size100", test::sizeThen("100", 100, "-3"), {QString("-3 ").repeated(100), kLabel + "-3 "}},
+        SolverCase{"size101", test::sizeThen("101", 100, "-3"), {QString("-3 ").repeated(100)},
                    test::kIndexOutOfRange},
         SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
         SolverCase{"sizeOverflow", {"40000"}, {}, test::kOverflow},

@@ -10,11 +10,6 @@ using test::SolverCase;
 
 constexpr int kForm = 15;
 
-QString shown(int v)
-{
-    return v < 0 ? QString::number(v) + u' ' : u' ' + QString::number(v) + u' ';
-}
-
 // A size and its elements first..last as typed, and the echo line they give.
 struct Run {
     std::vector<test::Answer> answers;
@@ -26,7 +21,7 @@ Run counting(int size, int first)
     Run r{{QString::number(size)}, {}};
     for (int v = first; v < first + std::min(size, 100); ++v) {
         r.answers.emplace_back(QString::number(v));
-        r.echo += shown(v);
+        r.echo += test::printed(v);
     }
     return r;
 }

@@ -11,16 +11,11 @@ using test::SolverCase;
 constexpr int kForm = 16;
 const QString kBlanks = QStringLiteral("       ");
 
-QString shown(int v)
-{
-    return v < 0 ? QString::number(v) + u' ' : u' ' + QString::number(v) + u' ';
-}
-
 QString echo(std::initializer_list<int> values)
 {
     QString line;
     for (int v : values)
-        line += shown(v);
+        line += test::printed(v);
     return line;
 }
 
@@ -28,7 +23,7 @@ QString copies(std::initializer_list<int> values)
 {
     QString line;
     for (int v : values)
-        line += kBlanks + shown(v);
+        line += kBlanks + test::printed(v);
     return line;
 }
 
@@ -39,8 +34,8 @@ SolverCase multiplesOfThree(const char* name, int size, QString error)
     QString echoLine, copyLine;
     for (int i = 1; i <= 100; ++i) {
         c.answers.emplace_back(QString::number(3 * i));
-        echoLine += shown(3 * i);
-        copyLine += kBlanks + shown(3 * i);
+        echoLine += test::printed(3 * i);
+        copyLine += kBlanks + test::printed(3 * i);
     }
     c.printed = error.isEmpty() ? QStringList{echoLine, "otvet ", copyLine} : QStringList{echoLine};
     return c;

@@ -10,11 +10,6 @@ using test::SolverCase;
 
 constexpr int kForm = 17;
 
-QString shown(int v)
-{
-    return v < 0 ? QString::number(v) + u' ' : u' ' + QString::number(v) + u' ';
-}
-
 // Size 100 (or more) of 1 to 100: the echo line, then 100 lines down to 1.
 SolverCase hundred(const char* name, int size, QString error)
 {
@@ -23,8 +18,8 @@ SolverCase hundred(const char* name, int size, QString error)
     QStringList backwards;
     for (int v = 1; v <= 100; ++v) {
         c.answers.emplace_back(QString::number(v));
-        echoLine += shown(v);
-        backwards.prepend(shown(v));
+        echoLine += test::printed(v);
+        backwards.prepend(test::printed(v));
     }
     c.printed = QStringList{echoLine};
     if (error.isEmpty())

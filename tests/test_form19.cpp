@@ -11,13 +11,6 @@ using test::SolverCase;
 
 constexpr int kForm = 19;
 
-std::vector<Answer> sizeThenZeros(const char* size, int count)
-{
-    std::vector<Answer> answers{size};
-    answers.insert(answers.end(), count, Answer("0"));
-    return answers;
-}
-
 class Task18 : public ::testing::TestWithParam<SolverCase> {};
 
 TEST_P(Task18, PrintsWhatTheListingPrints)
@@ -34,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"sizeZero", {"0"}, {"", "  ", "otvet"}},
         SolverCase{"sizeNegative", {"-1"}, {"", "  ", "otvet"}},
         SolverCase{"fractionalSize", {"2.5", "1", "-2"}, {" 1 -2 ", "  ", "otvet", " 0.5403023 ", "-0.9092974 "}},
-        SolverCase{"hundredAndOne", sizeThenZeros("101", 100), {QString(" 0 ").repeated(100)},
+        SolverCase{"hundredAndOne", test::sizeThen("101", 100, "0"), {QString(" 0 ").repeated(100)},
                    test::kIndexOutOfRange},
         SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
         SolverCase{"cancelledThirdElement", {"3", "1", "2", test::Cancel}, {" 1  2 "}, test::kTypeMismatch},
@@ -53,7 +46,7 @@ TEST(Task18, HundredElementsGiveHundredResultLines)
 {
     test::ScriptedServices script;
     test::startProgram();
-    script.answer(sizeThenZeros("100", 100));
+    script.answer(test::sizeThen("100", 100, "0"));
     const QStringList lines = test::solve(kForm);
     ASSERT_EQ(lines.size(), 103);
     EXPECT_EQ(lines[0], QString(" 0 ").repeated(100));

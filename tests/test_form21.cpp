@@ -11,18 +11,6 @@ using test::SolverCase;
 
 constexpr int kForm = 21;
 
-std::vector<Answer> sizeThenSevens(const char* size, int count)
-{
-    std::vector<Answer> answers{size};
-    answers.insert(answers.end(), count, Answer("7"));
-    return answers;
-}
-
-QString sevens(int count)
-{
-    return QString(" 7 ").repeated(count);
-}
-
 class Task20 : public ::testing::TestWithParam<SolverCase> {};
 
 TEST_P(Task20, PrintsWhatTheListingPrints)
@@ -34,12 +22,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Task20,
     ::testing::Values(
         SolverCase{"distinct", {"5", "1", "2", "3", "4", "5"}, {" 1  2  3  4  5 ", "       otvet 5 "}},
-        SolverCase{"allEqual", sizeThenSevens("5", 5), {sevens(5), "       otvet 5 "}},
+        SolverCase{"allEqual", test::sizeThen("5", 5, "7"), {test::echoOf(5, " 7 "), "       otvet 5 "}},
         SolverCase{"sizeZero", {"0"}, {"", "       otvet 0 "}},
         SolverCase{"sizeNegative", {"-2"}, {"", "       otvet 0 "}},
         SolverCase{"extremes", {"2", "32767", "-32768"}, {" 32767 -32768 ", "       otvet 2 "}},
-        SolverCase{"hundred", sizeThenSevens("100", 100), {sevens(100), "       otvet 100 "}},
-        SolverCase{"hundredAndOne", sizeThenSevens("101", 100), {sevens(100)}, test::kIndexOutOfRange},
+        SolverCase{"hundred", test::sizeThen("100", 100, "7"), {test::echoOf(100, " 7 "), "       otvet 100 "}},
+        SolverCase{"hundredAndOne", test::sizeThen("101", 100, "7"), {test::echoOf(100, " 7 ")}, test::kIndexOutOfRange},
         SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
         SolverCase{"sizeOverflow", {"32768"}, {}, test::kOverflow},
         SolverCase{"elementOverflow", {"3", "1", "32768"}, {" 1 "}, test::kOverflow},

@@ -11,23 +11,6 @@ using test::SolverCase;
 
 const QString kBlanks = QStringLiteral("          ");
 
-// A size followed by that many elements, all the same.
-std::vector<Answer> sizeAndElements(int size, int elements, const char* value)
-{
-    std::vector<Answer> answers{Answer(QString::number(size))};
-    for (int k = 0; k < elements; ++k)
-        answers.push_back(Answer(value));
-    return answers;
-}
-
-QString echoOf(int count, const QString& item)
-{
-    QString line;
-    for (int k = 0; k < count; ++k)
-        line += item;
-    return line;
-}
-
 class Task6 : public ::testing::TestWithParam<SolverCase> {};
 
 TEST_P(Task6, PrintsWhatTheListingPrints)
@@ -49,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"sizeOverflow", {"32768"}, {}, test::kOverflow},
         SolverCase{"elementNoNumber", {"3", "41", "abc"}, {" 41 "}, test::kTypeMismatch},
         SolverCase{"elementOverflow", {"3", "-32768", "32768"}, {"-32768 "}, test::kOverflow},
-        SolverCase{"sizeAboveHundred", sizeAndElements(101, 100, "45"), {echoOf(100, " 45 ")},
+        SolverCase{"sizeAboveHundred", test::sizeThen("101", 100, "45"), {test::echoOf(100, " 45 ")},
                    test::kIndexOutOfRange}),
     test::CaseName());
 

@@ -9,22 +9,6 @@ namespace {
 using test::Answer;
 using test::SolverCase;
 
-std::vector<Answer> sizeAndElements(int size, int elements, const char* value)
-{
-    std::vector<Answer> answers{Answer(QString::number(size))};
-    for (int k = 0; k < elements; ++k)
-        answers.push_back(Answer(value));
-    return answers;
-}
-
-QString echoOf(int count, const QString& item)
-{
-    QString line;
-    for (int k = 0; k < count; ++k)
-        line += item;
-    return line;
-}
-
 class Task7 : public ::testing::TestWithParam<SolverCase> {};
 
 TEST_P(Task7, PrintsWhatTheListingPrints)
@@ -50,8 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"sizeNoNumber", {"abc"}, {}, test::kTypeMismatch},
         SolverCase{"elementCancelled", {"2", "5", test::Cancel}, {" 5 "}, test::kTypeMismatch},
         SolverCase{"elementOverflow", {"2", "5", "32768"}, {" 5 "}, test::kOverflow},
-        SolverCase{"sizeHundred", sizeAndElements(100, 100, "1"), {echoOf(100, " 1 "), "  ", " otvet  50 "}},
-        SolverCase{"sizeAboveHundred", sizeAndElements(101, 100, "1"), {echoOf(100, " 1 ")},
+        SolverCase{"sizeHundred", test::sizeThen("100", 100, "1"), {test::echoOf(100, " 1 "), "  ", " otvet  50 "}},
+        SolverCase{"sizeAboveHundred", test::sizeThen("101", 100, "1"), {test::echoOf(100, " 1 ")},
                    test::kIndexOutOfRange}),
     test::CaseName());
 

@@ -11,22 +11,6 @@ using test::SolverCase;
 
 const QString kLabel = QStringLiteral("       otvet");
 
-QString echoOf(int count, const QString& item)
-{
-    QString line;
-    for (int k = 0; k < count; ++k)
-        line += item;
-    return line;
-}
-
-std::vector<Answer> sizeAndElements(int size, int elements, const char* value)
-{
-    std::vector<Answer> answers{Answer(QString::number(size))};
-    for (int k = 0; k < elements; ++k)
-        answers.push_back(Answer(value));
-    return answers;
-}
-
 std::vector<Answer> operator+(std::vector<Answer> a, const std::vector<Answer>& b)
 {
     a.insert(a.end(), b.begin(), b.end());
@@ -63,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {" 32767 -32768 ", "0", "-32768 ", kLabel + " 0 "}},
         SolverCase{"toleranceOverflow", {"1", "4", "4", "32768"}, {" 4 ", "4"}, test::kOverflow},
         SolverCase{"elementOverflow", {"2", "4", "32768"}, {" 4 "}, test::kOverflow},
-        SolverCase{"sizeHundred", sizeAndElements(100, 100, "3") + std::vector<Answer>{"3", "0"},
-                   {echoOf(100, " 3 "), "3", " 0 ", kLabel + " 100 "}},
-        SolverCase{"sizeAboveHundred", sizeAndElements(101, 100, "3"), {echoOf(100, " 3 ")},
+        SolverCase{"sizeHundred", test::sizeThen("100", 100, "3") + std::vector<Answer>{"3", "0"},
+                   {test::echoOf(100, " 3 "), "3", " 0 ", kLabel + " 100 "}},
+        SolverCase{"sizeAboveHundred", test::sizeThen("101", 100, "3"), {test::echoOf(100, " 3 ")},
                    test::kIndexOutOfRange}),
     test::CaseName());
 
