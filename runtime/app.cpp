@@ -7,8 +7,6 @@
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSet>
 
 namespace rt {
@@ -16,11 +14,6 @@ namespace rt {
 namespace {
 
 QSet<QString> failingShows, failingHides;
-
-bool takeFailure(QSet<QString>& set, const QString& name)
-{
-    return set.remove(name);
-}
 
 }  // namespace
 
@@ -38,15 +31,8 @@ void createPage(const PageDescription& description)
 
 Status showPage(Page& page)
 {
-    if (takeFailure(failingShows, page.objectName()))
+    if (failingShows.remove(page.objectName()))
         return Status::Failed;
-    if (!page.hasBeenShown()) {
-        page.markShown();
-        if (const QScreen* screen = page.screen() ? page.screen() : QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            page.move(area.center() - QPoint(page.width() / 2, page.height() / 2));
-        }
-    }
     page.show();
     page.activateWindow();
     return page.isVisible() ? Status::Ok : Status::Failed;
@@ -54,7 +40,7 @@ Status showPage(Page& page)
 
 Status hidePage(Page& page)
 {
-    if (takeFailure(failingHides, page.objectName()))
+    if (failingHides.remove(page.objectName()))
         return Status::Failed;
     page.hide();
     // Only one page is visible at a time: a hidden page keeps its contents

@@ -6,12 +6,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QShortcut>
 
 #include <algorithm>
@@ -220,11 +222,6 @@ void Page::printEntry(const Variant& item, bool& open)
     repaintLastLine();
 }
 
-void Page::endLine()
-{
-    surface_.endLine();
-}
-
 void Page::repaintLastLine()
 {
     update(surface_.lineRect(surface_.lineCount() - 1, width()));
@@ -246,10 +243,17 @@ void Page::closeEvent(QCloseEvent* event)
 void Page::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!focusPlaced_ && firstFocus_) {
-        focusPlaced_ = true;
-        firstFocus_->setFocus(Qt::OtherFocusReason);
+    if (shownOnce_)
+        return;
+    // The first show centres the window and gives the first control the
+    // focus; later shows bring the page back as it was left.
+    shownOnce_ = true;
+    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
     }
+    if (firstFocus_)
+        firstFocus_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace rt

@@ -80,7 +80,7 @@ public:
         bool open = false;
         (printEntry(entries, open), ...);
         if (!open)
-            endLine();
+            surface_.endLine();
     }
 
     // A control by its layout name.
@@ -90,9 +90,6 @@ public:
     // Runs `handler` on every click of the named button (mouse, Space,
     // Enter, or Esc for a cancel button), with run-time errors reported.
     void onClick(const QString& button, std::function<void()> handler);
-
-    bool hasBeenShown() const { return shownOnce_; }
-    void markShown() { shownOnce_ = true; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -104,14 +101,12 @@ private:
     void printEntry(Semicolon, bool& open) { open = true; }
     void printEntry(Comma, bool& open);
     void printEntry(const Variant& item, bool& open);
-    void endLine();
     void repaintLastLine();
 
     PageLayout layout_;
     PageSurface surface_;
     QWidget* firstFocus_ = nullptr;
     bool shownOnce_ = false;
-    bool focusPlaced_ = false;
 };
 
 }  // namespace rt
