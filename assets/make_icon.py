@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the Zorvat window icon (an open problem book with "</>") into zorvat.ico.
+"""Draws the Zorvat window icon (an open problem book with "</>") into zorvat.ico
+and, for the desktop's icon theme, into zorvat-<size>.png.
 
 Every size is rendered from the same vector shapes, then packed as plain
 BMP images: 4 bpp (VGA colours), 8 bpp (fixed 256 colours) and 32 bpp with
-alpha. Output is byte-for-byte reproducible.
+alpha. Each PNG holds the same pixels as the 32 bpp image of its size.
+Output is byte-for-byte reproducible.
 """
 import os
 import struct
@@ -11,8 +13,8 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "zorvat.ico")
-# The same 256 px drawing for desktop menus, which take PNG, not ICO.
-PNG_OUT = os.path.join(HERE, "zorvat.png")
+# The same drawings for desktop menus, which take PNG, not ICO: one per size.
+PNG_OUT = os.path.join(HERE, "zorvat-{}.png")
 LAYOUT = [(48, 4), (32, 4), (24, 4), (16, 4),
           (48, 8), (32, 8), (24, 8), (16, 8),
           (256, 32), (48, 32), (32, 32), (24, 32), (16, 32)]
@@ -207,13 +209,8 @@ def dib(size, bpp, rows):
     return header + palette + xor + mask
 
 
-def build_ico():
-    rendered = {}
-    images = []
-    for size, bpp in LAYOUT:
-        if size not in rendered:
-            rendered[size] = render(size)
-        images.append(dib(size, bpp, rendered[size]))
+def build_ico(rendered):
+    images = [dib(size, bpp, rendered[size]) for size, bpp in LAYOUT]
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for (size, bpp), img in zip(LAYOUT, images):
@@ -255,9 +252,11 @@ def png(rows):
 
 
 def main():
-    with open(PNG_OUT, "wb") as f:
-        f.write(png(render(256)))
-    data = build_ico()
+    rendered = {size: render(size) for size in sorted({size for size, _ in LAYOUT})}
+    for size, rows in rendered.items():
+        with open(PNG_OUT.format(size), "wb") as f:
+            f.write(png(rows))
+    data = build_ico(rendered)
     check(data)
     with open(OUT, "wb") as f:
         f.write(data)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QSet>
+#include <QTranslator>
 
 namespace rt {
 
@@ -71,9 +72,23 @@ void dispatch(const std::function<void()>& handler)
     }
 }
 
+bool installQtTranslation(const QString& directory)
+{
+    // The program is Russian whatever the user's locale, so Qt's own texts
+    // (context menus, standard dialogs) are too; without the file they stay English.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_ru"), directory)
+        || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
+}
+
 int run(int argc, char** argv, const ProjectDescription& project)
 {
     QApplication app(argc, argv);
+    installQtTranslation();
     QApplication::setApplicationName(QStringLiteral("Zorvat"));
     QApplication::setApplicationVersion(QStringLiteral(ZORVAT_VERSION));
     // Closing the visible page ends the program (see Page); a message box

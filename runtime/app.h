@@ -2,6 +2,7 @@
 // the dispatch of clicks with the run-time error report.
 #pragma once
 
+#include <QLibraryInfo>
 #include <QString>
 
 #include <functional>
@@ -42,6 +43,10 @@ void statusCheck(Status status, const Page& page, PageOperation op);
 // Runs a click handler; a run-time error is reported and ends the handler.
 // A failed page switch also ends the program, with status 1.
 void dispatch(const std::function<void()>& handler);
+
+// Loads Qt's own Russian texts from the directory into the running
+// application; returns false, leaving them English, when the file is missing.
+bool installQtTranslation(const QString& directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
 // The entry: starts the toolkit, shows the start-up page and runs the event
 // loop until the program ends; returns its exit status.

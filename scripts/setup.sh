@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
-# Installs what Zorvat needs to build on Debian 12 (only what is missing),
-# then configures and builds it in ./build.
+# Installs what Zorvat needs on Debian 12 (only what is missing), then
+# configures and builds it in ./build.
+#   setup.sh run    the program only
+#   setup.sh test   the program and its tests
+#   setup.sh bench  the program's library and the benchmark
+#   setup.sh        all of them
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev fonts-liberation)
+purpose=${1:-all}
+# To build and run: Qt, its own Russian texts, and the fonts that stand in for Arial.
+packages=(cmake g++ ninja-build qt6-base-dev qt6-translations-l10n fonts-liberation)
+case "$purpose" in
+  run)   options=(-DBUILD_TESTING=OFF -DZORVAT_BENCH=OFF); targets=(--target zorvat) ;;
+  test)  options=(-DBUILD_TESTING=ON -DZORVAT_BENCH=OFF); targets=(); packages+=(libgtest-dev) ;;
+  bench) options=(-DBUILD_TESTING=OFF -DZORVAT_BENCH=ON); targets=(--target zorvat_bench) ;;
+  all)   options=(-DBUILD_TESTING=ON -DZORVAT_BENCH=ON); targets=(); packages+=(libgtest-dev) ;;
+  *) echo "usage: $0 [run|test|bench]" >&2; exit 2 ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -16,5 +30,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ZORVAT_CMAKE_ARGS:-}
-cmake --build build --parallel
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" ${ZORVAT_CMAKE_ARGS:-}
+cmake --build build --parallel "${targets[@]}"

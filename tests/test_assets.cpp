@@ -1,4 +1,5 @@
-// The window icon and the menu picture as files, and as the pages show them.
+// The window icon and the menu picture as files, and as the pages show them;
+// the icon theme's PNGs and the desktop entry.
 #include "support.h"
 
 #include "pages/taskpage.h"
@@ -6,6 +7,8 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QRegularExpression>
+#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +74,53 @@ TEST(WindowIcon, EveryPageShowsIt)
         if (form > 1)
             test::click(form, pages::menuButtonName(form));
     }
+}
+
+TEST(WindowIcon, EachThemePngHoldsTheIconsImageOfItsSize)
+{
+    // The desktop shows the same pixels as the window frame, at every size
+    // the icon holds: the 32 bpp images, from index 8 on.
+    QImageReader ico(ZORVAT_ASSETS_DIR "/zorvat.ico");
+    const struct {
+        int size, image;
+    } sizes[] = {{256, 8}, {48, 9}, {32, 10}, {24, 11}, {16, 12}};
+    for (const auto& s : sizes) {
+        const QString name = QStringLiteral(ZORVAT_ASSETS_DIR "/zorvat-%1.png").arg(s.size);
+        QImageReader reader(name);
+        EXPECT_EQ(reader.format(), "png") << s.size;
+        const QImage png = reader.read();
+        ASSERT_EQ(png.size(), QSize(s.size, s.size)) << name.toStdString();
+        EXPECT_TRUE(png.hasAlphaChannel()) << s.size;
+        ASSERT_TRUE(ico.jumpToImage(s.image)) << s.size;
+        const QImage frame = ico.read();
+        ASSERT_EQ(frame.size(), png.size()) << s.size;
+        // Compared premultiplied, as they are drawn: the icon reader goes through
+        // that form, which rounds the colour of nearly clear edge pixels.
+        EXPECT_EQ(png.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  frame.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << s.size;
+    }
+}
+
+TEST(DesktopEntry, EnglishByDefaultWithRussianTranslations)
+{
+    QHash<QString, QString> entry;
+    for (const QString& line : QString::fromUtf8(readAll(ZORVAT_ASSETS_DIR "/zorvat.desktop")).split(QLatin1Char('\n'))) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0)
+            entry.insert(line.left(eq), line.mid(eq + 1));
+    }
+    const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    for (const QString key : {"Name", "Comment", "Keywords"}) {
+        const QString english = entry.value(key), russian = entry.value(key + QLatin1String("[ru]"));
+        EXPECT_FALSE(english.isEmpty()) << key.toStdString();
+        EXPECT_FALSE(russian.isEmpty()) << key.toStdString();
+        EXPECT_FALSE(english.contains(cyrillic)) << key.toStdString();
+        if (key != QLatin1String("Name"))  // the name is the same in both
+            EXPECT_TRUE(russian.contains(cyrillic)) << key.toStdString();
+    }
+    EXPECT_EQ(entry.value(QStringLiteral("Exec")), QStringLiteral("zorvat"));
+    EXPECT_EQ(entry.value(QStringLiteral("Icon")), QStringLiteral("zorvat"));
 }
 
 TEST(MenuPicture, BaselineJpegOfTheStoredSize)
