@@ -162,11 +162,11 @@ std::optional<double> readNumber(const QString& text)
         negative = s[i++] == u'-';
     std::string digits;
     long long exponent = 0;
-    int digitCount = 0;
+    bool anyDigit = false;
     bool separator = false;
     for (; i < n; ++i) {
         if (isDigit(s[i])) {
-            ++digitCount;
+            anyDigit = true;
             if (!digits.empty() || s[i] != u'0')
                 digits += char(s[i].unicode());
             if (!separator && !digits.empty())
@@ -179,7 +179,7 @@ std::optional<double> readNumber(const QString& text)
             break;
         }
     }
-    if (digitCount == 0)
+    if (!anyDigit)
         return std::nullopt;
     if (i < n && (s[i] == u'e' || s[i] == u'E')) {
         ++i;
@@ -189,10 +189,10 @@ std::optional<double> readNumber(const QString& text)
         // Saturates far beyond any double's range, so it cannot wrap.
         constexpr long long kExponentCap = 1'000'000'000'000'000;
         long long written = 0;
-        int expDigits = 0;
-        for (; i < n && isDigit(s[i]); ++i, ++expDigits)
+        const qsizetype first = i;
+        for (; i < n && isDigit(s[i]); ++i)
             written = std::min(written * 10 + (s[i].unicode() - u'0'), kExponentCap);
-        if (expDigits == 0)
+        if (i == first)
             return std::nullopt;
         exponent += negativeExponent ? -written : written;
     }
