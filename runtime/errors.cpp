@@ -2,19 +2,40 @@
 
 namespace rt {
 
+namespace {
+
+// Typed text as a message shows it: a long answer must not stretch the
+// error box across the screen.
+QString quoted(const QString& text)
+{
+    constexpr int kShown = 40;
+    int shown = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isLowSurrogate())
+            continue;  // the second half of a character already counted
+        if (shown == kShown)
+            return text.left(i) + u'…';
+        ++shown;
+    }
+    return text;
+}
+
+}  // namespace
+
 void raiseTypeMismatch(const QString& text)
 {
     const QString what = text.trimmed().isEmpty() ? QStringLiteral("пустой ввод")
-                                                  : QStringLiteral("«%1»").arg(text);
+                                                  : QStringLiteral("«%1»").arg(quoted(text));
     throw RuntimeError(ErrorKind::TypeMismatch,
                        QStringLiteral("Несоответствие типа: %1 — не число.").arg(what));
 }
 
 void raiseOverflow(const QString& valueText, const QString& range)
 {
+    const QString shown = quoted(valueText);
     const QString message = range.isEmpty()
-        ? QStringLiteral("Переполнение: %1.").arg(valueText)
-        : QStringLiteral("Переполнение: %1 — вне диапазона %2.").arg(valueText, range);
+        ? QStringLiteral("Переполнение: %1.").arg(shown)
+        : QStringLiteral("Переполнение: %1 — вне диапазона %2.").arg(shown, range);
     throw RuntimeError(ErrorKind::Overflow, message);
 }
 

@@ -25,6 +25,7 @@ private:
     QByteArray utf8_;
 };
 
+// Messages quote at most the first 40 characters of the text or value, then "…".
 [[noreturn]] void raiseTypeMismatch(const QString& text);
 [[noreturn]] void raiseOverflow(const QString& valueText, const QString& range);
 [[noreturn]] void raiseIndexOutOfRange(long long index);

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -13,8 +14,9 @@ namespace rt {
 
 namespace {
 
-const QString kInt16Range = QStringLiteral("от −32768 до 32767");
-const QString kInt32Range = QStringLiteral("от −2147483648 до 2147483647");
+// Plain hyphens, so that a bound copied from a message reads back as a number.
+const QString kInt16Range = QStringLiteral("от -32768 до 32767");
+const QString kInt32Range = QStringLiteral("от -2147483648 до 2147483647");
 const QString kSingleRange = QStringLiteral("чисел одинарной точности");
 const QString kDoubleRange = QStringLiteral("чисел двойной точности");
 
@@ -38,7 +40,9 @@ struct Num {
     double v;
 };
 
-Num numeric(const Variant& x)
+// Text too large for a double reads as infinite here, so that a conversion
+// can name its own target's range.
+Num numericOrInfinite(const Variant& x)
 {
     using K = Variant::Kind;
     switch (x.kind()) {
@@ -50,13 +54,19 @@ Num numeric(const Variant& x)
         auto d = readNumber(x.text());
         if (!d)
             raiseTypeMismatch(x.text());
-        if (std::isinf(*d))
-            raiseOverflow(x.text().trimmed(), kDoubleRange);
         return {K::Double, *d};
     }
     default:
         return {x.kind(), x.number()};
     }
+}
+
+Num numeric(const Variant& x)
+{
+    const Num r = numericOrInfinite(x);
+    if (x.kind() == Variant::Kind::Text && std::isinf(r.v))
+        raiseOverflow(x.text().trimmed(), kDoubleRange);
+    return r;
 }
 
 int rank(Variant::Kind k)
@@ -140,58 +150,77 @@ bool isWholeKind(Variant::Kind k)
 
 std::optional<double> readNumber(const QString& text)
 {
+    // The value is 0.<digits> x 10^exponent, with the leading and trailing
+    // zeros of the digits dropped; the scale is decided from the exponent
+    // before any digit is converted, so no length of text and no size of
+    // exponent can turn a huge number into a small one or the reverse.
     const QString s = text.trimmed();
-    std::string ascii;
-    qsizetype i = 0;
     const qsizetype n = s.size();
+    qsizetype i = 0;
+    bool negative = false;
     if (i < n && (s[i] == u'+' || s[i] == u'-'))
-        ascii += char(s[i++].unicode());
-    int digits = 0;
+        negative = s[i++] == u'-';
+    std::string digits;
+    long long exponent = 0;
+    bool anyDigit = false;
     bool separator = false;
     for (; i < n; ++i) {
         if (isDigit(s[i])) {
-            ascii += char(s[i].unicode());
-            ++digits;
+            anyDigit = true;
+            if (!digits.empty() || s[i] != u'0')
+                digits += char(s[i].unicode());
+            if (!separator && !digits.empty())
+                ++exponent;  // a digit before the point
+            else if (separator && digits.empty())
+                --exponent;  // a zero between the point and the first digit
         } else if ((s[i] == u'.' || s[i] == u',') && !separator) {
-            ascii += '.';
             separator = true;
         } else {
             break;
         }
     }
-    if (digits == 0)
+    if (!anyDigit)
         return std::nullopt;
     if (i < n && (s[i] == u'e' || s[i] == u'E')) {
-        ascii += 'e';
         ++i;
+        bool negativeExponent = false;
         if (i < n && (s[i] == u'+' || s[i] == u'-'))
-            ascii += char(s[i++].unicode());
-        int expDigits = 0;
-        for (; i < n && isDigit(s[i]); ++i, ++expDigits)
-            ascii += char(s[i].unicode());
-        if (expDigits == 0)
+            negativeExponent = s[i++] == u'-';
+        // Saturates far beyond any double's range, so it cannot wrap.
+        constexpr long long kExponentCap = 1'000'000'000'000'000;
+        long long written = 0;
+        const qsizetype first = i;
+        for (; i < n && isDigit(s[i]); ++i)
+            written = std::min(written * 10 + (s[i].unicode() - u'0'), kExponentCap);
+        if (i == first)
             return std::nullopt;
+        exponent += negativeExponent ? -written : written;
     }
     if (i != n)
         return std::nullopt;
 
-    const char* first = ascii.data();
-    if (*first == '+')
-        ++first;  // from_chars takes no plus sign
+    const double zero = negative ? -0.0 : 0.0;
+    const double infinite = negative ? -std::numeric_limits<double>::infinity()
+                                     : std::numeric_limits<double>::infinity();
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    if (digits.empty())
+        return zero;
+    // Beyond these the value is past the largest double (about 1.8e308) or
+    // below half the smallest one (about 4.9e-324) whatever its digits.
+    if (exponent > 310)
+        return infinite;
+    if (exponent < -330)
+        return zero;
+
+    const std::string ascii = "0." + digits + 'e' + std::to_string(exponent);
     double value = 0;
-    const auto [end, ec] = std::from_chars(first, ascii.data() + ascii.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // Too large becomes infinite (an overflow wherever it is stored);
-        // too small becomes zero.
-        const auto e = ascii.find('e');
-        const bool hugeExponent = e != std::string::npos && ascii[e + 1] != '-';
-        value = hugeExponent ? std::numeric_limits<double>::infinity() : 0.0;
-        if (ascii[0] == '-')
-            value = -value;
-    } else if (ec != std::errc() || end != ascii.data() + ascii.size()) {
+    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (ec == std::errc::result_out_of_range)
+        return exponent > 0 ? infinite : zero;
+    if (ec != std::errc() || end != ascii.data() + ascii.size())
         return std::nullopt;
-    }
-    return value;
+    return negative ? -value : value;
 }
 
 double roundHalfEven(double v)
@@ -327,7 +356,7 @@ QString shownValue(const Variant& v)
 
 Integer CInt(const Variant& v)
 {
-    const double r = roundHalfEven(numeric(v).v);
+    const double r = roundHalfEven(numericOrInfinite(v).v);
     if (!fitsInt16(r))
         raiseOverflow(shownValue(v), kInt16Range);
     return Integer(int(r));
@@ -335,7 +364,7 @@ Integer CInt(const Variant& v)
 
 std::int32_t CLng(const Variant& v)
 {
-    const double r = roundHalfEven(numeric(v).v);
+    const double r = roundHalfEven(numericOrInfinite(v).v);
     if (!fitsInt32(r))
         raiseOverflow(shownValue(v), kInt32Range);
     return std::int32_t(r);
@@ -343,7 +372,7 @@ std::int32_t CLng(const Variant& v)
 
 float CSng(const Variant& v)
 {
-    const Num x = numeric(v);
+    const Num x = numericOrInfinite(v);
     if (std::fabs(x.v) > std::numeric_limits<float>::max())
         raiseOverflow(shownValue(v), kSingleRange);
     return float(x.v);

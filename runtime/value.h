@@ -25,7 +25,9 @@ namespace rt {
 
 // The one text -> number reader: blanks around, an optional sign, digits
 // with at most one '.' or ',' and an optional exponent. Anything else is
-// no number (nullopt).
+// no number (nullopt). The value is the nearest double to the text, however
+// many digits it has: infinite beyond the largest double, 0 below the
+// smallest.
 std::optional<double> readNumber(const QString& text);
 
 // Half to even, as every conversion to a whole number rounds.

@@ -238,11 +238,11 @@ TEST(ErrorReport, TheRealMessageBox)
     rt::DialogServices real;
     whenModal<QMessageBox>([](QMessageBox* box) {
         EXPECT_EQ(box->windowTitle(), "Zorvat");
-        EXPECT_EQ(box->text(), "Переполнение: 32768 — вне диапазона от −32768 до 32767.");
+        EXPECT_EQ(box->text(), "Переполнение: 32768 — вне диапазона от -32768 до 32767.");
         EXPECT_EQ(box->icon(), QMessageBox::Critical);
         box->button(QMessageBox::Ok)->click();
     });
-    real.reportError("Переполнение: 32768 — вне диапазона от −32768 до 32767.");
+    real.reportError("Переполнение: 32768 — вне диапазона от -32768 до 32767.");
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -27,28 +30,86 @@ std::optional<ErrorKind> errorOf(F f)
 }
 
 struct ReadCase {
-    const char* text;
+    QString text;
     std::optional<double> number;
 };
+
+const QString kDblMaxHalfway = QStringLiteral(
+    "17976931348623158079372897140530341507993413271003782693617377898044496829276475094664901797758720709633"
+    "02864166928879109465555478519404026306574886715058206819089020007083836762738548458177115317644757302700"
+    "69855571366959622842914819860834936475292719074168444365510704342711559699508093042880177904174497792");
+const QString kDenormMinHalfway = QStringLiteral(
+    "2.4703282292062327208828439643411068618252990130716238221279284125033775363510437593264991818081799618989"
+    "828234772285886546332835517796989819938739800539093906315035659515570226392290858392449105184435931802849"
+    "936536152500319370457678249219365623669863658480757001585769269903706311928279558551332927834338409351978"
+    "015531246597263579574622766465272827220056374006485499977096599470454020828166226237857393450736339007967"
+    "761930577506740176324673600968951340535537458516661134223766678604162159680461914467291840300530057530849"
+    "048765391711386591646239524912623653881879636239373280423891018672348497668235089863388587925628302755995"
+    "657524455507255189313690836254779186948667994968324049705821028513185451396213837722826145437693412532098"
+    "591327667236328125e-324");
 
 TEST(NumberReader, ReadsWhatAUserTypes)
 {
     const ReadCase cases[] = {
         {" 7 ", 7}, {"2.5", 2.5}, {"2,5", 2.5}, {"3.5", 3.5}, {"-0.5", -0.5}, {"+4", 4}, {"1e3", 1000},
         {"1E-2", 0.01}, {".5", 0.5}, {"5.", 5}, {"32767", 32767}, {"-32768", -32768}, {"\t12\t", 12},
+        {"+.5e+1", 5}, {"1.e2", 100}, {"007", 7}, {"-0", 0}, {"0,000", 0},
         {"abc", std::nullopt}, {"", std::nullopt}, {"   ", std::nullopt}, {"1.2.3", std::nullopt},
         {"1,2.3", std::nullopt}, {"1 2", std::nullopt}, {"--1", std::nullopt}, {"1e", std::nullopt},
         {"e3", std::nullopt}, {".", std::nullopt}, {"12abc", std::nullopt}, {"0x10", std::nullopt},
+        {"1e+", std::nullopt}, {"1e5.5", std::nullopt}, {"1e2e3", std::nullopt}, {"1 e5", std::nullopt},
+        {"inf", std::nullopt}, {"nan", std::nullopt}, {"-.", std::nullopt}, {"+", std::nullopt},
     };
     for (const ReadCase& c : cases)
-        EXPECT_EQ(rt::readNumber(QString::fromUtf8(c.text)), c.number) << "'" << c.text << "'";
+        EXPECT_EQ(rt::readNumber(c.text), c.number) << "'" << c.text.toStdString() << "'";
 }
 
-TEST(NumberReader, HugeExponentsAreOverflowNotGarbage)
+// The correctly rounded double of the decimal text, however long the digits
+// or the exponent: beyond the largest double it is infinite, below half the
+// smallest it is 0.
+TEST(NumberReader, AnyLengthOfDigitsOrExponent)
 {
-    EXPECT_EQ(rt::readNumber("1e999"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(rt::readNumber("1e-999"), 0.0);
-    EXPECT_EQ(errorOf([] { rt::CInt(Variant("1e999")); }), ErrorKind::Overflow);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double dblMax = std::numeric_limits<double>::max();
+    const double denormMin = std::numeric_limits<double>::denorm_min();
+    const QString zeros400(400, u'0');
+    const ReadCase cases[] = {
+        {"1" + QString(309, u'0'), inf},
+        {QString(400, u'9'), inf},
+        {"-" + QString(500, u'7'), -inf},
+        {"1" + zeros400 + "e-1", inf},
+        {"0." + zeros400 + "1e5", 0},
+        {"-0." + zeros400 + "1e5", 0},
+        {"1e999", inf},
+        {"1e-400", 0},
+        {"1e-999", 0},
+        {"1" + QString(308, u'0'), 1e308},
+        {"0," + QString(307, u'0') + "1", 1e-308},
+        {QString(500, u'0') + "42", 42},
+        {"0." + QString(500, u'0') + "1e503", 100},
+        {"4200" + QString(500, u'0') + "e-500", 4200},
+        {"1e" + QString(500, u'0') + "3", 1000},
+        {"1e" + QString(500, u'9'), inf},
+        {"1e-" + QString(500, u'9'), 0},
+        {"0e" + QString(500, u'9'), 0},
+        {"1.7976931348623157e308", dblMax},
+        {"1.7976931348623158e308", dblMax},
+        {"1.7976931348623159e308", inf},
+        {kDblMaxHalfway, inf},  // a tie rounds to even, which is past the largest
+        {kDblMaxHalfway.chopped(1) + "1", dblMax},
+        {"4.9406564584124654e-324", denormMin},
+        {"2.4703282292062328e-324", denormMin},
+        {"2.4703282292062327e-324", 0},
+        {kDenormMinHalfway, 0},  // a tie rounds to even: 0
+        {kDenormMinHalfway.chopped(5) + "1e-324", denormMin},
+        {"9007199254740993", 9007199254740992.0},  // 2^53 + 1: a tie, to even
+        {"9007199254740993." + QString(800, u'0') + "1", 9007199254740994.0},
+        {"9007199254740993," + QString(800, u'0'), 9007199254740992.0},
+    };
+    for (const ReadCase& c : cases)
+        EXPECT_EQ(rt::readNumber(c.text), c.number) << "'" << c.text.left(60).toStdString() << "' ("
+                                                    << c.text.size() << " characters)";
+    EXPECT_TRUE(std::signbit(*rt::readNumber("-1e-400")));
 }
 
 struct ConvertCase {
@@ -291,9 +352,89 @@ TEST(ErrorMessages, NameTheKindAndTheValue)
     EXPECT_EQ(messageOf([] { rt::CInt(Variant("abc")); }), "Несоответствие типа: «abc» — не число.");
     EXPECT_EQ(messageOf([] { rt::CInt(Variant("")); }), "Несоответствие типа: пустой ввод — не число.");
     EXPECT_EQ(messageOf([] { rt::CInt(Variant("32768")); }),
-              "Переполнение: 32768 — вне диапазона от −32768 до 32767.");
+              "Переполнение: 32768 — вне диапазона от -32768 до 32767.");
+    EXPECT_EQ(messageOf([] { rt::CLng(Variant("-2147483649")); }),
+              "Переполнение: -2147483649 — вне диапазона от -2147483648 до 2147483647.");
     EXPECT_EQ(messageOf([] { rt::FixedArray<Integer> a; a(Integer(101)); }),
               "Индекс вне диапазона: индекс 101 — вне диапазона от 1 до 100.");
+}
+
+// A number too large even for a double names the range of the target it
+// was converted to; a long text is cut to its first 40 characters.
+TEST(ErrorMessages, HugeTextNamesItsTargetAndIsCut)
+{
+    auto messageOf = [](auto f) {
+        try {
+            f();
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::Overflow);
+            return e.message();
+        }
+        return QString();
+    };
+    const QString ones = "1" + QString(309, u'0');
+    const QString shownOnes = "1" + QString(39, u'0') + u'…';
+    const QString nines = QString(400, u'9');
+    const QString shownNines = QString(40, u'9') + u'…';
+    EXPECT_EQ(messageOf([&] { rt::CInt(Variant(ones)); }),
+              "Переполнение: " + shownOnes + " — вне диапазона от -32768 до 32767.");
+    EXPECT_EQ(messageOf([&] { rt::CInt(Variant("  " + nines + " ")); }),
+              "Переполнение: " + shownNines + " — вне диапазона от -32768 до 32767.");
+    EXPECT_EQ(messageOf([&] { rt::CLng(Variant(nines)); }),
+              "Переполнение: " + shownNines + " — вне диапазона от -2147483648 до 2147483647.");
+    EXPECT_EQ(messageOf([&] { rt::CSng(Variant(ones)); }),
+              "Переполнение: " + shownOnes + " — вне диапазона чисел одинарной точности.");
+    EXPECT_EQ(messageOf([] { rt::CSng(Variant("1e39")); }),
+              "Переполнение: 1e39 — вне диапазона чисел одинарной точности.");
+    EXPECT_EQ(messageOf([&] { rt::CDbl(Variant(nines)); }),
+              "Переполнение: " + shownNines + " — вне диапазона чисел двойной точности.");
+    EXPECT_EQ(messageOf([&] { Variant(ones) + Integer(0); }),
+              "Переполнение: " + shownOnes + " — вне диапазона чисел двойной точности.");
+    // Exactly 40 characters are shown whole.
+    const QString forty = "-" + QString(39, u'7');
+    EXPECT_EQ(messageOf([&] { rt::CInt(Variant(forty)); }),
+              "Переполнение: " + forty + " — вне диапазона от -32768 до 32767.");
+
+    try {
+        rt::CInt(Variant(QString(600, u'x')));
+        ADD_FAILURE() << "no type mismatch";
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_EQ(e.message(), "Несоответствие типа: «" + QString(40, u'x') + "…» — не число.");
+    }
+    // A character outside the basic plane counts once and is never split.
+    try {
+        rt::CInt(Variant(QString(39, u'x') + QString::fromUcs4(U"\U0001F600\U0001F600")));
+        ADD_FAILURE() << "no type mismatch";
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_EQ(e.message(),
+                  "Несоответствие типа: «" + QString(39, u'x') + QString::fromUcs4(U"\U0001F600") + "…» — не число.");
+    }
+}
+
+// The bounds a message names, copied out of it, read back as those numbers.
+TEST(ErrorMessages, RangeBoundsReadBack)
+{
+    struct BoundCase {
+        const char* typed;
+        void (*convert)(const Variant&);
+        double low, high;
+    };
+    const BoundCase cases[] = {
+        {"32768", [](const Variant& v) { rt::CInt(v); }, -32768, 32767},
+        {"1e10", [](const Variant& v) { rt::CLng(v); }, -2147483648.0, 2147483647},
+    };
+    for (const BoundCase& c : cases) {
+        QString message;
+        try {
+            c.convert(Variant(c.typed));
+        } catch (const rt::RuntimeError& e) {
+            message = e.message();
+        }
+        const auto match = QRegularExpression("от (\\S+) до (\\S+)\\.$").match(message);
+        ASSERT_TRUE(match.hasMatch()) << message.toStdString();
+        EXPECT_EQ(rt::readNumber(match.captured(1)), c.low) << message.toStdString();
+        EXPECT_EQ(rt::readNumber(match.captured(2)), c.high) << message.toStdString();
+    }
 }
 
 }  // namespace
