@@ -5,14 +5,15 @@ Every size is rendered from the same vector shapes, then packed as plain
 BMP images: 4 bpp (VGA colours), 8 bpp (fixed 256 colours) and 32 bpp with
 alpha. Output is byte-for-byte reproducible.
 """
+import argparse
 import os
 import struct
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "zorvat.ico")
+ICO_NAME = "zorvat.ico"
 # The same 256 px drawing for desktop menus, which take PNG, not ICO.
-PNG_OUT = os.path.join(HERE, "zorvat.png")
+PNG_NAME = "zorvat.png"
 LAYOUT = [(48, 4), (32, 4), (24, 4), (16, 4),
           (48, 8), (32, 8), (24, 8), (16, 8),
           (256, 32), (48, 32), (32, 32), (24, 32), (16, 32)]
@@ -254,16 +255,26 @@ def png(rows):
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def output_dir():
+    """The folder to write into: assets/ itself unless one is given."""
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("out_dir", nargs="?", default=HERE,
+                        help="where to write (default: next to this script)")
+    return parser.parse_args().out_dir
+
+
 def main():
-    with open(PNG_OUT, "wb") as f:
+    out_dir = output_dir()
+    out = os.path.join(out_dir, ICO_NAME)
+    with open(os.path.join(out_dir, PNG_NAME), "wb") as f:
         f.write(png(render(256)))
     data = build_ico()
     check(data)
-    with open(OUT, "wb") as f:
+    with open(out, "wb") as f:
         f.write(data)
-    with open(OUT, "rb") as f:
+    with open(out, "rb") as f:
         check(f.read())
-    print(f"{OUT}: {len(data)} bytes")
+    print(f"{out}: {len(data)} bytes")
 
 
 if __name__ == "__main__":
