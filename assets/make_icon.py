@@ -7,14 +7,15 @@ BMP images: 4 bpp (VGA colours), 8 bpp (fixed 256 colours) and 32 bpp with
 alpha. Each PNG holds the same pixels as the 32 bpp image of its size.
 Output is byte-for-byte reproducible.
 """
+import argparse
 import os
 import struct
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "zorvat.ico")
+ICO_NAME = "zorvat.ico"
 # The same drawings for desktop menus, which take PNG, not ICO: one per size.
-PNG_OUT = os.path.join(HERE, "zorvat-{}.png")
+PNG_NAME = "zorvat-{}.png"
 LAYOUT = [(48, 4), (32, 4), (24, 4), (16, 4),
           (48, 8), (32, 8), (24, 8), (16, 8),
           (256, 32), (48, 32), (32, 32), (24, 32), (16, 32)]
@@ -251,18 +252,28 @@ def png(rows):
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def output_dir():
+    """The folder to write into: assets/ itself unless one is given."""
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("out_dir", nargs="?", default=HERE,
+                        help="where to write (default: next to this script)")
+    return parser.parse_args().out_dir
+
+
 def main():
+    out_dir = output_dir()
+    out = os.path.join(out_dir, ICO_NAME)
     rendered = {size: render(size) for size in sorted({size for size, _ in LAYOUT})}
     for size, rows in rendered.items():
-        with open(PNG_OUT.format(size), "wb") as f:
+        with open(os.path.join(out_dir, PNG_NAME.format(size)), "wb") as f:
             f.write(png(rows))
     data = build_ico(rendered)
     check(data)
-    with open(OUT, "wb") as f:
+    with open(out, "wb") as f:
         f.write(data)
-    with open(OUT, "rb") as f:
+    with open(out, "rb") as f:
         check(f.read())
-    print(f"{OUT}: {len(data)} bytes")
+    print(f"{out}: {len(data)} bytes")
 
 
 if __name__ == "__main__":

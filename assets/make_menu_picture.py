@@ -6,12 +6,13 @@ The encoder is a small one of our own: float DCT, scaled Annex K quantizers,
 the Annex K Huffman tables, 2x2 chroma subsampling. Spare room is filled with
 a comment segment so the size is fixed; output is byte-for-byte reproducible.
 """
+import argparse
 import math
 import os
 import struct
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "menu.jpg")
+NAME = "menu.jpg"
 WIDTH, HEIGHT = 47, 38
 TARGET_SIZE = 1323
 COMMENT = b"Zorvat"
@@ -252,14 +253,23 @@ def check(data):
     assert seen[:2] == [0xFFE0, 0xFFFE] and 0xFFC0 in seen, seen
 
 
+def output_dir():
+    """The folder to write into: assets/ itself unless one is given."""
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("out_dir", nargs="?", default=HERE,
+                        help="where to write (default: next to this script)")
+    return parser.parse_args().out_dir
+
+
 def main():
+    out = os.path.join(output_dir(), NAME)
     data, quality = build()
     check(data)
-    with open(OUT, "wb") as f:
+    with open(out, "wb") as f:
         f.write(data)
-    with open(OUT, "rb") as f:
+    with open(out, "rb") as f:
         check(f.read())
-    print(f"{OUT}: {len(data)} bytes, quality {quality}")
+    print(f"{out}: {len(data)} bytes, quality {quality}")
 
 
 if __name__ == "__main__":

@@ -36,6 +36,13 @@ public:
     void nextZone();
     void endLine();
 
+    // One printed item: where it starts on its line, in page pixels, and its text.
+    struct Run {
+        int x;
+        QString text;
+    };
+    // The items of each line as drawn, the open line last.
+    const QVector<QVector<Run>>& lines() const { return lines_; }
     const QStringList& transcript() const { return transcript_; }
     int lineCount() const { return int(lines_.size()); }
     int lineHeight() const { return lineHeight_; }
@@ -44,10 +51,6 @@ public:
     void paint(QPainter& painter, const QRect& exposed) const;
 
 private:
-    struct Run {
-        int x;
-        QString text;
-    };
     QFont font_;
     QFontMetrics metrics_{font_};
     int lineHeight_ = 16;

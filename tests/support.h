@@ -2,6 +2,8 @@
 // the real program the way a user does.
 #pragma once
 
+#include "printers.h"
+
 #include "menu/slots.h"
 #include "runtime/app.h"
 #include "runtime/page.h"

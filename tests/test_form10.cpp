@@ -30,19 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"at1801DoesNot", {"2", "1000", "1801"}, {" 1000  1801 ", "       otwet 1000 "}},
         SolverCase{"negativeFirst", {"2", "-5", "1600"}, {"-5  1600 ", "       otwet 1600 "}},
         SolverCase{"sizeOne", {"1", "2500"}, {" 2500 ", "       otwet 2500 "}},
-        SolverCase{"sizeZero", {"0"}, {"", "       otwet 0 "}},
-        SolverCase{"sizeNegative", {"-3"}, {"", "       otwet 0 "}},
         SolverCase{"extremesStored", {"2", "-32768", "32767"}, {"-32768  32767 ", "       otwet-32768 "}},
         SolverCase{"size100", test::sizeThen("100", 100, "1700"),
                    {test::echoOf(100, " 1700 "), "       otwet 1700 "}},
-        SolverCase{"size101", test::sizeThen("101", 100, "1700"), {test::echoOf(100, " 1700 ")},
-                   test::kIndexOutOfRange},
-        SolverCase{"size32767", test::sizeThen("32767", 100, "1"), {test::echoOf(100, " 1 ")}, test::kIndexOutOfRange},
-        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
-        SolverCase{"textSize", {"abc"}, {}, test::kTypeMismatch},
-        SolverCase{"sizeOverflow", {"32768"}, {}, test::kOverflow},
-        SolverCase{"cancelledElement", {"3", "1700", test::Cancel}, {" 1700 "}, test::kTypeMismatch},
-        SolverCase{"elementOverflow", {"2", "1700", "32768"}, {" 1700 "}, test::kOverflow}),
+        SolverCase{"size32767", test::sizeThen("32767", 100, "1"), {test::echoOf(100, " 1 ")}, test::kIndexOutOfRange}),
     test::CaseName());
 
 TEST(Task9, SecondRunKeepsSizeAndElements)

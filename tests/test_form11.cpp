@@ -29,14 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"at1599DoesNot", {"2", "1000", "1599"}, {" 1000  1599 ", "       otwet 1000 "}},
         SolverCase{"at1800Counts", {"2", "1000", "1800"}, {" 1000  1800 ", "       otwet 1800 "}},
         SolverCase{"at1801DoesNot", {"2", "1000", "1801"}, {" 1000  1801 ", "       otwet 1000 "}},
-        SolverCase{"sizeOne", {"1", "1200"}, {" 1200 ", "       otwet 1200 "}},
-        SolverCase{"sizeZero", {"0"}, {"", "       otwet 0 "}},
-        SolverCase{"size101", test::sizeThen("101", 100, "1650"), {QString(" 1650 ").repeated(100)},
-                   test::kIndexOutOfRange},
-        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
-        SolverCase{"sizeOverflow", {"-32769"}, {}, test::kOverflow},
-        SolverCase{"textElement", {"2", "1700", "abc"}, {" 1700 "}, test::kTypeMismatch},
-        SolverCase{"elementOverflow", {"2", "32767", "32768"}, {" 32767 "}, test::kOverflow}),
+        SolverCase{"sizeOne", {"1", "1200"}, {" 1200 ", "       otwet 1200 "}}),
     test::CaseName());
 
 TEST(Task10, SecondRunKeepsSizeAndElements)

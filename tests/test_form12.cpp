@@ -26,15 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"equal", {"2", "4", "4"}, {" 4  4 ", kLabel + " 4 "}},
         SolverCase{"lastIsLargest", {"4", "1", "2", "3", "9"}, {" 1  2  3  9 ", kLabel + " 9 "}},
         SolverCase{"sizeOne", {"1", "-8"}, {"-8 ", kLabel + "-8 "}},
-        SolverCase{"sizeZero", {"0"}, {"", kLabel + " 0 "}},
         SolverCase{"extremes", {"2", "-32768", "32767"}, {"-32768  32767 ", kLabel + " 32767 "}},
-        SolverCase{"size100", test::sizeThen("100", 100, "-3"), {QString("-3 ").repeated(100), kLabel + "-3 "}},
-        SolverCase{"size101", test::sizeThen("101", 100, "-3"), {QString("-3 ").repeated(100)},
-                   test::kIndexOutOfRange},
-        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
-        SolverCase{"sizeOverflow", {"40000"}, {}, test::kOverflow},
-        SolverCase{"cancelledElement", {"2", "-1", test::Cancel}, {"-1 "}, test::kTypeMismatch},
-        SolverCase{"elementOverflow", {"2", "-32769"}, {}, test::kOverflow}),
+        SolverCase{"size100", test::sizeThen("100", 100, "-3"), {QString("-3 ").repeated(100), kLabel + "-3 "}}),
     test::CaseName());
 
 TEST(Task11, SecondRunKeepsSizeAndElements)

@@ -27,10 +27,6 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"firstNearestGivesZero", {"3", "8", "1", "2", "8"}, {" 8  1  2 ", " 8 ", kAnswer + " 0 "}},
         SolverCase{"tieTakesLowerPosition", {"3", "20", "11", "5", "8"}, {" 20  11  5 ", " 8 ", kAnswer + " 2 "}},
         SolverCase{"negativeDistances", {"3", "-1", "-9", "-6", "-7"}, {"-1 -9 -6 ", "-7 ", kAnswer + " 3 "}},
-        SolverCase{"sizeZero", {"0", "3"}, {"", " 3 ", kAnswer + " 0 "}},
-        SolverCase{"sizeNegative", {"-2", "0"}, {"", " 0 ", kAnswer + " 0 "}},
-        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
-        SolverCase{"cancelledElement", {"2", "4", test::Cancel}, {" 4 "}, test::kTypeMismatch},
         SolverCase{"cancelledNumber", {"1", "4", test::Cancel}, {" 4 "}, test::kTypeMismatch},
         SolverCase{"numberOverflow", {"1", "4", "32768"}, {" 4 "}, test::kOverflow},
         SolverCase{"largestElement", {"1", "32767", "32767"}, {" 32767 ", " 32767 ", kAnswer + " 0 "}},
@@ -51,17 +47,6 @@ TEST(Task12Run, ComparesOnlyTheFirstTenPositions)
     answers.push_back("8");
     test::expectRun(kForm, {"size12", answers,
                             {" 100  100  100  100  100  100  100  100  100  100  8  50 ", " 8 ", kAnswer + " 0 "}});
-}
-
-TEST(Task12Run, SizeAboveHundredStopsBeforeThe101stPrompt)
-{
-    std::vector<test::Answer> answers{"101"};
-    QString echo;
-    for (int p = 1; p <= 100; ++p) {
-        answers.push_back("1");
-        echo += " 1 ";
-    }
-    test::expectRun(kForm, {"size101", answers, {echo}, test::kIndexOutOfRange});
 }
 
 TEST(Task12Run, SecondRunKeepsDefaultsElementsAndPrintPosition)

@@ -27,14 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"-1  0  2 ", kBlanks, "-1 \t 1 ", kBlanks, " 0 \t 1 ", kBlanks, " 2 \t 1 "}},
         SolverCase{"allEqual", {"4", "7", "7", "7", "7"},
                    {" 7  7  7  7 ", kBlanks, " 7 \t 4 ", kBlanks, kBlanks, kBlanks}},
-        SolverCase{"sizeOne", {"1", "-32768"}, {"-32768 ", kBlanks, "-32768 \t 1 "}},
-        SolverCase{"sizeZero", {"0"}, {""}},
-        SolverCase{"sizeNegative", {"-3"}, {""}},
-        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
-        SolverCase{"sizeOverflow", {"32768"}, {}, test::kOverflow},
-        SolverCase{"cancelledElement", {"3", "1", test::Cancel}, {" 1 "}, test::kTypeMismatch},
-        SolverCase{"textElement", {"3", "1", "abc"}, {" 1 "}, test::kTypeMismatch},
-        SolverCase{"elementOverflow", {"3", "32767", "32768"}, {" 32767 "}, test::kOverflow}),
+        SolverCase{"sizeOne", {"1", "-32768"}, {"-32768 ", kBlanks, "-32768 \t 1 "}}),
     test::CaseName());
 
 TEST(Task13Run, HundredElementsCountedToTheLast)
@@ -53,17 +46,6 @@ TEST(Task13Run, HundredElementsCountedToTheLast)
     for (int p = 5; p <= 100; ++p)
         printed << kBlanks;
     test::expectRun(kForm, {"size100", answers, printed});
-}
-
-TEST(Task13Run, SizeAboveHundredStopsBeforeThe101stPrompt)
-{
-    std::vector<test::Answer> answers{"101"};
-    QString echo;
-    for (int p = 1; p <= 100; ++p) {
-        answers.push_back("2");
-        echo += " 2 ";
-    }
-    test::expectRun(kForm, {"size101", answers, {echo}, test::kIndexOutOfRange});
 }
 
 TEST(Task13Run, SecondRunClearsTheMarksOfTheFirst)

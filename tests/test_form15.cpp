@@ -50,19 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"descending", {"3", "3", "2", "1"}, {" 3  2  1 ", "net"}},
         SolverCase{"onePositive", {"1", "5"}, {" 5 ", "da"}},
         SolverCase{"oneNegative", {"1", "-5"}, {"-5 ", "net"}},
-        SolverCase{"sizeZero", {"0"}, {"", "net"}},
-        SolverCase{"sizeNegative", {"-2"}, {"", "net"}},
         SolverCase{"sizeWithBlanks", {" 2 ", "1", "2"}, {" 1  2 ", "da"}},
         longRun("size99ReadsA100", 99, -99, {"net"}, {}),
         longRun("size99Ascending", 99, 1, {"da"}, {}),
         longRun("size100ReadsA101", 100, 1, {}, test::kIndexOutOfRange),
-        longRun("size101", 101, 1, {}, test::kIndexOutOfRange),
-        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
-        SolverCase{"sizeOverflow", {"32768"}, {}, test::kOverflow},
-        SolverCase{"cancelledElement", {"3", "4", test::Cancel}, {" 4 "}, test::kTypeMismatch},
-        SolverCase{"elementNoNumber", {"2", "abc"}, {}, test::kTypeMismatch},
-        SolverCase{"elementLimits", {"2", "-32768", "32767"}, {"-32768  32767 ", "da"}},
-        SolverCase{"elementOverflow", {"2", "7", "32768"}, {" 7 "}, test::kOverflow}),
+        SolverCase{"elementLimits", {"2", "-32768", "32767"}, {"-32768  32767 ", "da"}}),
     test::CaseName());
 
 // The second run's last comparison reads the 9 that the first run left at a(4).

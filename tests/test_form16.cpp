@@ -27,17 +27,17 @@ QString copies(std::initializer_list<int> values)
     return line;
 }
 
-// Size 100 (or more) of 3, 6, 9, ...: every element is copied.
-SolverCase multiplesOfThree(const char* name, int size, QString error)
+// Size 100 of 3, 6, 9, ...: every element is copied.
+SolverCase multiplesOfThree(const char* name)
 {
-    SolverCase c{name, {QString::number(size)}, {}, error};
+    SolverCase c{name, {"100"}, {}};
     QString echoLine, copyLine;
     for (int i = 1; i <= 100; ++i) {
         c.answers.emplace_back(QString::number(3 * i));
         echoLine += test::printed(3 * i);
         copyLine += kBlanks + test::printed(3 * i);
     }
-    c.printed = error.isEmpty() ? QStringList{echoLine, "otvet ", copyLine} : QStringList{echoLine};
+    c.printed = {echoLine, "otvet ", copyLine};
     return c;
 }
 
@@ -54,16 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"worked", {"6", "9", "4", "-3", "0", "7", "12"},
                    {echo({9, 4, -3, 0, 7, 12}), "otvet ", copies({9, -3, 0, 12})}},
         SolverCase{"noMultiple", {"3", "1", "2", "4"}, {echo({1, 2, 4}), "otvet ", ""}},
-        SolverCase{"sizeZero", {"0"}, {"", "otvet ", ""}},
-        SolverCase{"sizeNegative", {"-4"}, {"", "otvet ", ""}},
         SolverCase{"negatives", {"4", "-6", "-4", "-5", "-3"}, {echo({-6, -4, -5, -3}), "otvet ", copies({-6, -3})}},
         SolverCase{"limits", {"4", "32766", "-32766", "32767", "-32768"},
                    {echo({32766, -32766, 32767, -32768}), "otvet ", copies({32766, -32766})}},
-        multiplesOfThree("size100FillsB", 100, {}),
-        multiplesOfThree("size101", 101, test::kIndexOutOfRange),
-        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
-        SolverCase{"cancelledThirdElement", {"5", "1", "2", test::Cancel}, {echo({1, 2})}, test::kTypeMismatch},
-        SolverCase{"elementOverflow", {"2", "3", "32768"}, {echo({3})}, test::kOverflow}),
+        multiplesOfThree("size100FillsB")),
     test::CaseName());
 
 // A run that finds fewer multiples prints only its own, not the copies left in b.

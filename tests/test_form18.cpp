@@ -45,19 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"fractionsEchoed", {"2", "2.5", "3.5"}, {" 2.5  3.5 ", " otwet   1 "}},
         // A single holds what a 16-bit element could not.
         SolverCase{"beyondSixteenBits", {"2", "32768", "-40000"}, {" 32768 -40000 ", " otwet   1 "}},
-        SolverCase{"sizeZero", {"0"}, {"", " otwet   0 "}},
-        SolverCase{"sizeNegative", {"-3"}, {"", " otwet   0 "}},
         // Two elements are read, and their sum 4.8 is divided by 2.5, not 2:
         // both lie above 1.92 (only 2.6 lies above 2.4).
         SolverCase{"fractionalSizeIsTheDivisor", {"2.5", "2.2", "2.6"}, {" 2.2  2.6 ", " otwet   2 "}},
-        SolverCase{"hundred", sizeThenOneTo("100", 100), {echoOneTo(100), " otwet   50 "}},
-        SolverCase{"hundredAndOne", sizeThenOneTo("101", 100), {echoOneTo(100)}, test::kIndexOutOfRange},
-        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
-        SolverCase{"sizeNoNumber", {"abc"}, {}, test::kTypeMismatch},
-        SolverCase{"sizeBeyondSingle", {"1e39"}, {}, test::kOverflow},
-        SolverCase{"cancelledThirdElement", {"3", "1", "2", test::Cancel}, {" 1  2 "}, test::kTypeMismatch},
-        SolverCase{"elementNoNumber", {"2", "abc"}, {}, test::kTypeMismatch},
-        SolverCase{"elementBeyondSingle", {"2", "1.5", "1e39"}, {" 1.5 "}, test::kOverflow}),
+        SolverCase{"hundred", sizeThenOneTo("100", 100), {echoOneTo(100), " otwet   50 "}}),
     test::CaseName());
 
 TEST(Task17Again, OffersTheTypedSizeAndCountsAfresh)

@@ -24,14 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Sine below zero, cosine from zero up; the zero element gives cos 0.
         SolverCase{"sineZeroCosine", {"3", "-1", "0", "2"},
                    {"-1  0  2 ", "  ", "otvet", "-0.841471 ", " 1 ", "-0.4161468 "}},
-        SolverCase{"sizeZero", {"0"}, {"", "  ", "otvet"}},
-        SolverCase{"sizeNegative", {"-1"}, {"", "  ", "otvet"}},
-        SolverCase{"fractionalSize", {"2.5", "1", "-2"}, {" 1 -2 ", "  ", "otvet", " 0.5403023 ", "-0.9092974 "}},
-        SolverCase{"hundredAndOne", test::sizeThen("101", 100, "0"), {QString(" 0 ").repeated(100)},
-                   test::kIndexOutOfRange},
-        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
-        SolverCase{"cancelledThirdElement", {"3", "1", "2", test::Cancel}, {" 1  2 "}, test::kTypeMismatch},
-        SolverCase{"elementOverflow", {"2", "-32769"}, {}, test::kOverflow}),
+        SolverCase{"fractionalSize", {"2.5", "1", "-2"}, {" 1 -2 ", "  ", "otvet", " 0.5403023 ", "-0.9092974 "}}),
     test::CaseName());
 
 // The extremes of a 16-bit element, as their results print.

@@ -42,14 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"sizeBelowTenIsTheThirdElement", {"5", "9", "8", "-7", "30", "40"},
                    {" 9  8 -7  30  40 ", "otwet-7 "}},
         SolverCase{"sizeOneOnAFreshPage", {"1", "12"}, {" 12 ", "otwet 0 "}},
-        SolverCase{"sizeZero", {"0"}, {"", "otwet 0 "}},
-        SolverCase{"negativeSize", {"-3"}, {"", "otwet 0 "}},
-        SolverCase{"extremeElements", {"3", "32767", "-32768", "32767"}, {" 32767 -32768  32767 ", "otwet 32767 "}},
-        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
-        SolverCase{"sizeNoNumber", {"abc"}, {}, test::kTypeMismatch},
-        SolverCase{"sizeOverflow", {"40000"}, {}, test::kOverflow},
-        SolverCase{"cancelledElement", {"3", "1", test::Cancel}, {" 1 "}, test::kTypeMismatch},
-        SolverCase{"elementOverflow", {"2", "5", "32768"}, {" 5 "}, test::kOverflow}),
+        SolverCase{"extremeElements", {"3", "32767", "-32768", "32767"}, {" 32767 -32768  32767 ", "otwet 32767 "}}),
     test::CaseName());
 
 TEST(Task1, MarchGivesTheWarmestSunday)
@@ -61,7 +54,7 @@ TEST(Task1, MarchGivesTheWarmestSunday)
     EXPECT_EQ(test::solve(kForm), (QStringList{echoOf(days), "otwet-2 "}));
 }
 
-TEST(Task1, SizesOneHundredAndOneHundredAndOne)
+TEST(Task1, SizeOneHundred)
 {
     test::ScriptedServices script;
     test::startProgram();
@@ -70,19 +63,11 @@ TEST(Task1, SizesOneHundredAndOneHundredAndOne)
         values << QString::number(k % 50);
     script.answerEach(QStringList{"100"} + values);
     // The scan reads positions 3, 10, ..., 94, which hold k mod 50: the largest is 45, at 45.
-    QStringList lines = test::solve(kForm);
+    const QStringList lines = test::solve(kForm);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], echoOf(values));
     EXPECT_EQ(lines[1], "otwet 45 ");
-
-    test::startProgram();
-    script.prompts.clear();
-    script.answerEach(QStringList{"101"} + values);
-    lines = test::solve(kForm);
-    EXPECT_EQ(script.prompts.size(), 101u);
-    EXPECT_EQ(lines, QStringList{echoOf(values)});
-    ASSERT_EQ(script.errors.size(), 1);
-    EXPECT_TRUE(script.errors[0].startsWith(test::kIndexOutOfRange));
+    EXPECT_TRUE(script.errors.isEmpty());
 }
 
 TEST(Task1, SecondRunOffersTheTypedSizeAndKeepsTheArray)

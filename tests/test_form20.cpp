@@ -23,13 +23,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Root above zero, square from zero down; the zero element squares to 0.
         SolverCase{"rootZeroSquare", {"4", "4", "0", "-3", "2"},
                    {" 4  0 -3  2 ", "  ", "otvet", " 2 ", " 0 ", " 9 ", " 1.414214 "}},
-        SolverCase{"sizeZero", {"0"}, {"", "  ", "otvet"}},
-        SolverCase{"negativeSize", {"-2"}, {"", "  ", "otvet"}},
-        SolverCase{"fractionalSize", {"2.5", "9", "-1"}, {" 9 -1 ", "  ", "otvet", " 3 ", " 1 "}},
-        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
-        SolverCase{"sizeNoNumber", {"abc"}, {}, test::kTypeMismatch},
-        SolverCase{"cancelledThirdElement", {"3", "1", "2", test::Cancel}, {" 1  2 "}, test::kTypeMismatch},
-        SolverCase{"elementOverflow", {"2", "5", "32768"}, {" 5 "}, test::kOverflow}),
+        SolverCase{"fractionalSize", {"2.5", "9", "-1"}, {" 9 -1 ", "  ", "otvet", " 3 ", " 1 "}}),
     test::CaseName());
 
 // The extremes of a 16-bit element, and squares that a single cannot hold
@@ -44,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"squareOfMinus1000", {"1", "-1000"}, {"-1000 ", "  ", "otvet", " 1000000 "}}),
     test::CaseName());
 
-TEST(Task19, SizeOneHundredAndOneHundredAndOne)
+TEST(Task19, SizeOneHundred)
 {
     test::ScriptedServices script;
     test::startProgram();
@@ -55,22 +49,12 @@ TEST(Task19, SizeOneHundredAndOneHundredAndOne)
         echo += QStringLiteral(" %1 ").arg(k * k);
     }
     script.answerEach(answers);
-    QStringList lines = test::solve(kForm);
+    const QStringList lines = test::solve(kForm);
     ASSERT_EQ(lines.size(), 103);
     EXPECT_EQ(lines[0], echo);
     EXPECT_EQ(lines[3], " 1 ");
     EXPECT_EQ(lines[102], " 100 ");
-
-    // 101: a hundred prompts, then index out of range with the echo line open.
-    test::startProgram();
-    answers[0] = "101";
-    script.answerEach(answers);
-    script.prompts.clear();
-    lines = test::solve(kForm);
-    EXPECT_EQ(script.prompts.size(), 101u);
-    EXPECT_EQ(lines, QStringList{echo});
-    ASSERT_EQ(script.errors.size(), 1);
-    EXPECT_TRUE(script.errors[0].startsWith(test::kIndexOutOfRange));
+    EXPECT_TRUE(script.errors.isEmpty());
 }
 
 TEST(Task19Again, OffersTheTypedSizeAndPrintsOnlyTheNewResults)

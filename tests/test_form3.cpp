@@ -49,19 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"negativeMinimum", {"2", "-4", "6"}, {"-4  6 ", "", " 0 ", " 10 "}},
         SolverCase{"minimumLast", {"3", "1", "0", "-1"}, {" 1  0 -1 ", "", " 2 ", " 1 ", " 0 "}},
         SolverCase{"widestSpan", {"2", "-16384", "16383"}, {"-16384  16383 ", "", " 0 ", " 32767 "}},
-        SolverCase{"sizeZero", {"0"}, {""}},
-        SolverCase{"sizeNegative", {"-3"}, {""}},
         SolverCase{"hundred", sizeAndElements("100", 100), fullHundred()},
         // The difference overflows before its line is begun.
         SolverCase{"firstDifferenceOverflows", {"2", "32767", "-1"}, {" 32767 -1 "}, test::kOverflow},
         SolverCase{"secondDifferenceOverflows", {"2", "-32768", "0"}, {"-32768  0 ", "", " 0 "},
-                   test::kOverflow},
-        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
-        SolverCase{"sizeNoNumber", {"abc"}, {}, test::kTypeMismatch},
-        SolverCase{"cancelledSecondElement", {"3", "4", test::Cancel}, {" 4 "}, test::kTypeMismatch},
-        SolverCase{"elementOverflow", {"2", "5", "32768"}, {" 5 "}, test::kOverflow},
-        SolverCase{"sizeOverHundred", sizeAndElements("101", 100), {echoOf(100)},
-                   test::kIndexOutOfRange}),
+                   test::kOverflow}),
     test::CaseName());
 
 // The next run's echo goes on after the last difference; the size prompt

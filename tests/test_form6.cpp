@@ -65,21 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Sizes, Task5,
     ::testing::Values(
-        SolverCase{"zero", {"0"}, {"", " 1 "}},
-        SolverCase{"negative", {"-3"}, {"", " 1 "}},
         // The variant loops read the typed size with its fraction: 3.5 runs 1 to 3.
-        SolverCase{"fraction", {"3.5", "6", "1", "6"}, {" 6  1  6 ", " 2 "}},
-        SolverCase{"cancelled", {test::Cancel}, {}, test::kTypeMismatch},
-        SolverCase{"text", {"abc"}, {}, test::kTypeMismatch}),
-    test::CaseName());
-
-INSTANTIATE_TEST_SUITE_P(
-    Errors, Task5,
-    ::testing::Values(
-        SolverCase{"cancelledThird", {"4", "5", "7", test::Cancel}, {" 5  7 "}, test::kTypeMismatch},
-        SolverCase{"textElement", {"2", "4", "x1"}, {" 4 "}, test::kTypeMismatch},
-        SolverCase{"elementOverflow", {"3", "1", "32768"}, {" 1 "}, test::kOverflow},
-        SolverCase{"beyondHundred", typed("101", hundred()), {echo(hundred())}, test::kIndexOutOfRange}),
+        SolverCase{"fraction", {"3.5", "6", "1", "6"}, {" 6  1  6 ", " 2 "}}),
     test::CaseName());
 
 TEST(Task5Runs, SecondRunOffersTheTypedSize)

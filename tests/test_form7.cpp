@@ -25,15 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {" 45  30  50 ", kBlanks, " 1 ", kBlanks, kBlanks, " 3 ", " 4 "}},
         SolverCase{"rangeEnds", {"4", "39", "40", "50", "51"},
                    {" 39  40  50  51 ", kBlanks, kBlanks, " 2 ", kBlanks, " 3 ", kBlanks, " 5 "}},
-        SolverCase{"singleForty", {"1", "40"}, {" 40 ", kBlanks, " 1 ", " 2 "}},
-        SolverCase{"sizeZero", {"0"}, {"", " 1 "}},
-        SolverCase{"sizeNegative", {"-7"}, {"", " 1 "}},
-        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
-        SolverCase{"sizeOverflow", {"32768"}, {}, test::kOverflow},
-        SolverCase{"elementNoNumber", {"3", "41", "abc"}, {" 41 "}, test::kTypeMismatch},
-        SolverCase{"elementOverflow", {"3", "-32768", "32768"}, {"-32768 "}, test::kOverflow},
-        SolverCase{"sizeAboveHundred", test::sizeThen("101", 100, "45"), {test::echoOf(100, " 45 ")},
-                   test::kIndexOutOfRange}),
+        SolverCase{"singleForty", {"1", "40"}, {" 40 ", kBlanks, " 1 ", " 2 "}}),
     test::CaseName());
 
 TEST(Task6, SizeHundredReportsEveryPositionThenTheCounter)

@@ -24,19 +24,11 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"oddLastPlace", {"5", "1", "2", "3", "4", "5"}, {" 1  2  3  4  5 ", "  ", " otvet  20 "}},
         SolverCase{"oddPlacesIgnored", {"3", "-32768", "1", "32767"},
                    {"-32768  1  32767 ", "  ", " otvet  1 "}},
-        SolverCase{"sizeZero", {"0"}, {"", "  ", " otvet  0 "}},
-        SolverCase{"sizeNegative", {"-3"}, {"", "  ", " otvet  0 "}},
         SolverCase{"sizeOne", {"1", "9"}, {" 9 ", "  ", " otvet  0 "}},
         SolverCase{"largestSum", {"2", "0", "181"}, {" 0  181 ", "  ", " otvet  32761 "}},
         SolverCase{"squareOverflow", {"2", "0", "182"}, {" 0  182 "}, test::kOverflow},
         SolverCase{"sumOverflow", {"4", "0", "150", "0", "110"}, {" 0  150  0  110 "}, test::kOverflow},
-        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
-        SolverCase{"sizeNoNumber", {"abc"}, {}, test::kTypeMismatch},
-        SolverCase{"elementCancelled", {"2", "5", test::Cancel}, {" 5 "}, test::kTypeMismatch},
-        SolverCase{"elementOverflow", {"2", "5", "32768"}, {" 5 "}, test::kOverflow},
-        SolverCase{"sizeHundred", test::sizeThen("100", 100, "1"), {test::echoOf(100, " 1 "), "  ", " otvet  50 "}},
-        SolverCase{"sizeAboveHundred", test::sizeThen("101", 100, "1"), {test::echoOf(100, " 1 ")},
-                   test::kIndexOutOfRange}),
+        SolverCase{"sizeHundred", test::sizeThen("100", 100, "1"), {test::echoOf(100, " 1 "), "  ", " otvet  50 "}}),
     test::CaseName());
 
 TEST(Task7, SumOverflowLeavesTheEchoLineEnded)

@@ -37,20 +37,14 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"negativeTolerance", {"2", "5", "5", "5", "-1"}, {" 5  5 ", "5", "-1 ", kLabel + " 0 "}},
         SolverCase{"negativeElements", {"3", "-10", "-7", "-4", "-7", "3"},
                    {"-10 -7 -4 ", "-7", " 3 ", kLabel + " 3 "}},
-        SolverCase{"sizeZero", {"0", "abc", "5"}, {"", "abc", " 5 ", kLabel + " 0 "}},
         SolverCase{"cancelledX", {"1", "4", test::Cancel, "0"}, {" 4 ", "", " 0 "}, test::kTypeMismatch},
         SolverCase{"xNoNumber", {"1", "4", "abc", "0"}, {" 4 ", "abc", " 0 "}, test::kTypeMismatch},
-        SolverCase{"cancelledSize", {test::Cancel}, {}, test::kTypeMismatch},
-        SolverCase{"cancelledElement", {"2", "4", test::Cancel}, {" 4 "}, test::kTypeMismatch},
         SolverCase{"cancelledTolerance", {"1", "4", "4", test::Cancel}, {" 4 ", "4"}, test::kTypeMismatch},
         SolverCase{"toleranceLimits", {"2", "32767", "-32768", "0", "-32768"},
                    {" 32767 -32768 ", "0", "-32768 ", kLabel + " 0 "}},
         SolverCase{"toleranceOverflow", {"1", "4", "4", "32768"}, {" 4 ", "4"}, test::kOverflow},
-        SolverCase{"elementOverflow", {"2", "4", "32768"}, {" 4 "}, test::kOverflow},
         SolverCase{"sizeHundred", test::sizeThen("100", 100, "3") + std::vector<Answer>{"3", "0"},
-                   {test::echoOf(100, " 3 "), "3", " 0 ", kLabel + " 100 "}},
-        SolverCase{"sizeAboveHundred", test::sizeThen("101", 100, "3"), {test::echoOf(100, " 3 ")},
-                   test::kIndexOutOfRange}),
+                   {test::echoOf(100, " 3 "), "3", " 0 ", kLabel + " 100 "}}),
     test::CaseName());
 
 TEST(Task8, PromptsAndTheirDefaultsOverTwoRuns)

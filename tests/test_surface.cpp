@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -190,6 +191,63 @@ TEST(PageSurface, LinesAdvanceByTheFontsLineSpacing)
         page.Print(Integer(k));
     EXPECT_EQ(page.surface().lineCount(), 4);  // three ended lines and the open one
     EXPECT_EQ(page.surface().lineRect(2, 100).top(), 2 * QFontMetrics(page.font()).lineSpacing());
+}
+
+// Where each item lands: after `;` right after the item before it, after
+// `,` at the next zone's column, after an ended line at the left edge one
+// line lower. Checked on the surface's record and on the drawn pixels.
+TEST(PageSurface, ItemsLandWhereTheirSeparatorsPutThem)
+{
+    PrintPage page;
+    page.show();
+    QImage expected = page.grab().toImage();
+    const QFontMetrics metrics(page.font());
+    const int zone = rt::PageSurface::kZoneColumns * metrics.averageCharWidth();
+    const auto width = [&](const QString& text) { return metrics.horizontalAdvance(text); };
+    const QString wide = QStringLiteral("a label wider than one zone");
+    ASSERT_GT(width(wide), zone);
+
+    page.Print("otwet", rt::semi, Integer(12));
+    page.Print(Integer(5), rt::comma, "y", rt::comma, rt::comma, "z");
+    page.Print(wide, rt::comma, "w");
+    page.Print();
+    page.Print("a", rt::semi, "  ", rt::semi);
+    page.Print(Integer(-7), rt::comma);
+    page.Print("b");
+
+    struct Item {
+        int line, x;
+        QString text;
+    };
+    const Item items[] = {
+        {0, 0, "otwet"}, {0, width("otwet"), " 12 "},
+        {1, 0, " 5 "}, {1, zone, "y"}, {1, 3 * zone, "z"},
+        {2, 0, wide}, {2, 2 * zone, "w"},
+        // line 3 is the empty statement's
+        {4, 0, "a"}, {4, width("a"), "  "}, {4, width("a  "), "-7 "}, {4, zone, "b"},
+    };
+    const auto& lines = page.surface().lines();
+    ASSERT_EQ(lines.size(), 6);  // five ended lines and the open one
+    std::vector<Item> recorded;
+    for (int line = 0; line < lines.size(); ++line)
+        for (const rt::PageSurface::Run& run : lines[line])
+            recorded.push_back({line, run.x, run.text});
+    ASSERT_EQ(recorded.size(), std::size(items));
+    for (size_t k = 0; k < recorded.size(); ++k) {
+        SCOPED_TRACE(items[k].text.toStdString());
+        EXPECT_EQ(recorded[k].line, items[k].line);
+        EXPECT_EQ(recorded[k].x, items[k].x);
+        EXPECT_EQ(recorded[k].text, items[k].text);
+    }
+
+    // The page shows the text where the items say, one line spacing apart.
+    QPainter painter(&expected);
+    painter.setFont(page.font());
+    painter.setPen(Qt::black);
+    for (const Item& item : items)
+        painter.drawText(item.x, item.line * metrics.lineSpacing() + metrics.ascent(), item.text);
+    painter.end();
+    EXPECT_TRUE(page.grab().toImage() == expected) << "the text is not drawn where its items lie";
 }
 
 // The real dialogs, answered as a user would.

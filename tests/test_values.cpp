@@ -1,3 +1,5 @@
+#include "printers.h"
+
 #include "runtime/errors.h"
 #include "runtime/fixedarray.h"
 #include "runtime/loops.h"

@@ -1,0 +1,230 @@
+// The size and element cases that every page with a size prompt meets:
+// one row per page and case, typed answers -> lines printed, error kind.
+// The cases a page has on its own stay in its own test file.
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using test::Answer;
+using test::Cancel;
+using test::kIndexOutOfRange;
+using test::kOverflow;
+using test::kTypeMismatch;
+
+struct SizeCase {
+    int form;
+    test::SolverCase run;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << "Form" << c.form << ' ' << c.run.name; }
+
+struct SizeCaseName {
+    template <class Info>
+    std::string operator()(const Info& info) const
+    {
+        return "Form" + std::to_string(info.param.form) + '_' + info.param.run.name;
+    }
+};
+
+// Size 101 with these hundred elements, echoed before the index error.
+SizeCase overHundred(int form, const QList<int>& elements)
+{
+    test::SolverCase run{"size101", {Answer("101")}, {QString()}, kIndexOutOfRange};
+    for (int e : elements) {
+        run.answers.push_back(Answer(QString::number(e)));
+        run.printed[0] += test::printed(e);
+    }
+    return {form, run};
+}
+
+// The hundred elements first, first + step, ...
+QList<int> hundred(int first, int step)
+{
+    QList<int> elements;
+    for (int k = 0; k < 100; ++k)
+        elements << first + k * step;
+    return elements;
+}
+
+QList<int> hundredTimes(int element) { return QList<int>(100, element); }
+
+std::vector<SizeCase> cases()
+{
+    QList<int> modFifty, firstAgainLast, squares;
+    for (int k = 1; k <= 100; ++k) {
+        modFifty << k % 50;
+        firstAgainLast << (k == 100 ? 1 : k);
+        squares << k * k;
+    }
+    return {
+        // Cancel stores the empty text, which is no number: nothing is printed.
+        {2, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {3, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {6, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {7, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {8, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {9, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {10, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {11, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {12, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {13, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {14, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {15, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {16, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {17, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {18, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {19, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {20, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+        {21, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
+
+        // A size that is no number.
+        {2, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {3, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {6, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {7, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {8, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {9, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {10, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {11, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {12, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {13, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {14, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {15, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {16, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {17, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {18, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {19, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {20, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+        {21, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
+
+        // A size beyond 16 bits (beyond a single on Form18, whose size is a single).
+        {2, {"sizeOverflow", {"40000"}, {}, kOverflow}},
+        {7, {"sizeOverflow", {"32768"}, {}, kOverflow}},
+        {10, {"sizeOverflow", {"32768"}, {}, kOverflow}},
+        {11, {"sizeOverflow", {"-32769"}, {}, kOverflow}},
+        {12, {"sizeOverflow", {"40000"}, {}, kOverflow}},
+        {14, {"sizeOverflow", {"32768"}, {}, kOverflow}},
+        {15, {"sizeOverflow", {"32768"}, {}, kOverflow}},
+        {17, {"sizeOverflow", {"40000"}, {}, kOverflow}},
+        {18, {"sizeOverflow", {"1e39"}, {}, kOverflow}},
+        {21, {"sizeOverflow", {"32768"}, {}, kOverflow}},
+
+        // Size 0 reads no element: an empty echo line, then what the page
+        // prints for no elements.
+        {2, {"sizeZero", {"0"}, {"", "otwet 0 "}}},
+        {3, {"sizeZero", {"0"}, {""}}},
+        {6, {"sizeZero", {"0"}, {"", " 1 "}}},
+        {7, {"sizeZero", {"0"}, {"", " 1 "}}},
+        {8, {"sizeZero", {"0"}, {"", "  ", " otvet  0 "}}},
+        {9, {"sizeZero", {"0", "abc", "5"}, {"", "abc", " 5 ", "       otvet 0 "}}},
+        {10, {"sizeZero", {"0"}, {"", "       otwet 0 "}}},
+        {11, {"sizeZero", {"0"}, {"", "       otwet 0 "}}},
+        {12, {"sizeZero", {"0"}, {"", "                otwet   0 "}}},
+        {13, {"sizeZero", {"0", "3"}, {"", " 3 ", "           otvet 0 "}}},
+        {14, {"sizeZero", {"0"}, {""}}},
+        {15, {"sizeZero", {"0"}, {"", "net"}}},
+        {16, {"sizeZero", {"0"}, {"", "otvet ", ""}}},
+        {17, {"sizeZero", {"0"}, {""}}},
+        {18, {"sizeZero", {"0"}, {"", " otwet   0 "}}},
+        {19, {"sizeZero", {"0"}, {"", "  ", "otvet"}}},
+        {20, {"sizeZero", {"0"}, {"", "  ", "otvet"}}},
+        {21, {"sizeZero", {"0"}, {"", "       otvet 0 "}}},
+
+        // A negative size prints as size 0 does.
+        {2, {"sizeNegative", {"-3"}, {"", "otwet 0 "}}},
+        {3, {"sizeNegative", {"-3"}, {""}}},
+        {6, {"sizeNegative", {"-3"}, {"", " 1 "}}},
+        {7, {"sizeNegative", {"-7"}, {"", " 1 "}}},
+        {8, {"sizeNegative", {"-3"}, {"", "  ", " otvet  0 "}}},
+        {10, {"sizeNegative", {"-3"}, {"", "       otwet 0 "}}},
+        {13, {"sizeNegative", {"-2", "0"}, {"", " 0 ", "           otvet 0 "}}},
+        {14, {"sizeNegative", {"-3"}, {""}}},
+        {15, {"sizeNegative", {"-2"}, {"", "net"}}},
+        {16, {"sizeNegative", {"-4"}, {"", "otvet ", ""}}},
+        {17, {"sizeNegative", {"-3"}, {""}}},
+        {18, {"sizeNegative", {"-3"}, {"", " otwet   0 "}}},
+        {19, {"sizeNegative", {"-1"}, {"", "  ", "otvet"}}},
+        {20, {"sizeNegative", {"-2"}, {"", "  ", "otvet"}}},
+        {21, {"sizeNegative", {"-2"}, {"", "       otvet 0 "}}},
+
+        // Size 101 reads a hundred elements, then a(101) is out of range.
+        overHundred(2, modFifty),
+        overHundred(3, hundred(1, 1)),
+        overHundred(6, firstAgainLast),
+        overHundred(7, hundredTimes(45)),
+        overHundred(8, hundredTimes(1)),
+        overHundred(9, hundredTimes(3)),
+        overHundred(10, hundredTimes(1700)),
+        overHundred(11, hundredTimes(1650)),
+        overHundred(12, hundredTimes(-3)),
+        overHundred(13, hundredTimes(1)),
+        overHundred(14, hundredTimes(2)),
+        overHundred(15, hundred(1, 1)),
+        overHundred(16, hundred(3, 3)),
+        overHundred(17, hundred(1, 1)),
+        overHundred(18, hundred(1, 1)),
+        overHundred(19, hundredTimes(0)),
+        overHundred(20, squares),
+        overHundred(21, hundredTimes(7)),
+
+        // Cancel at an element: the elements before it stay echoed.
+        {2, {"cancelledElement", {"3", "1", Cancel}, {" 1 "}, kTypeMismatch}},
+        {3, {"cancelledElement", {"3", "4", Cancel}, {" 4 "}, kTypeMismatch}},
+        {6, {"cancelledElement", {"4", "5", "7", Cancel}, {" 5  7 "}, kTypeMismatch}},
+        {8, {"cancelledElement", {"2", "5", Cancel}, {" 5 "}, kTypeMismatch}},
+        {9, {"cancelledElement", {"2", "4", Cancel}, {" 4 "}, kTypeMismatch}},
+        {10, {"cancelledElement", {"3", "1700", Cancel}, {" 1700 "}, kTypeMismatch}},
+        {12, {"cancelledElement", {"2", "-1", Cancel}, {"-1 "}, kTypeMismatch}},
+        {13, {"cancelledElement", {"2", "4", Cancel}, {" 4 "}, kTypeMismatch}},
+        {14, {"cancelledElement", {"3", "1", Cancel}, {" 1 "}, kTypeMismatch}},
+        {15, {"cancelledElement", {"3", "4", Cancel}, {" 4 "}, kTypeMismatch}},
+        {16, {"cancelledElement", {"5", "1", "2", Cancel}, {" 1  2 "}, kTypeMismatch}},
+        {17, {"cancelledElement", {"3", "1", Cancel}, {" 1 "}, kTypeMismatch}},
+        {18, {"cancelledElement", {"3", "1", "2", Cancel}, {" 1  2 "}, kTypeMismatch}},
+        {19, {"cancelledElement", {"3", "1", "2", Cancel}, {" 1  2 "}, kTypeMismatch}},
+        {20, {"cancelledElement", {"3", "1", "2", Cancel}, {" 1  2 "}, kTypeMismatch}},
+        {21, {"cancelledElement", {"3", "1", "2", Cancel}, {" 1  2 "}, kTypeMismatch}},
+
+        // An element that is no number.
+        {6, {"elementNoNumber", {"2", "4", "x1"}, {" 4 "}, kTypeMismatch}},
+        {7, {"elementNoNumber", {"3", "41", "abc"}, {" 41 "}, kTypeMismatch}},
+        {11, {"elementNoNumber", {"2", "1700", "abc"}, {" 1700 "}, kTypeMismatch}},
+        {14, {"elementNoNumber", {"3", "1", "abc"}, {" 1 "}, kTypeMismatch}},
+        {15, {"elementNoNumber", {"2", "abc"}, {}, kTypeMismatch}},
+        {18, {"elementNoNumber", {"2", "abc"}, {}, kTypeMismatch}},
+
+        // An element beyond 16 bits (beyond a single on Form18).
+        {2, {"elementOverflow", {"2", "5", "32768"}, {" 5 "}, kOverflow}},
+        {3, {"elementOverflow", {"2", "5", "32768"}, {" 5 "}, kOverflow}},
+        {6, {"elementOverflow", {"3", "1", "32768"}, {" 1 "}, kOverflow}},
+        {7, {"elementOverflow", {"3", "-32768", "32768"}, {"-32768 "}, kOverflow}},
+        {8, {"elementOverflow", {"2", "5", "32768"}, {" 5 "}, kOverflow}},
+        {9, {"elementOverflow", {"2", "4", "32768"}, {" 4 "}, kOverflow}},
+        {10, {"elementOverflow", {"2", "1700", "32768"}, {" 1700 "}, kOverflow}},
+        {11, {"elementOverflow", {"2", "32767", "32768"}, {" 32767 "}, kOverflow}},
+        {12, {"elementOverflow", {"2", "-32769"}, {}, kOverflow}},
+        {14, {"elementOverflow", {"3", "32767", "32768"}, {" 32767 "}, kOverflow}},
+        {15, {"elementOverflow", {"2", "7", "32768"}, {" 7 "}, kOverflow}},
+        {16, {"elementOverflow", {"2", "3", "32768"}, {" 3 "}, kOverflow}},
+        {17, {"elementOverflow", {"2", "1", "32768"}, {" 1 "}, kOverflow}},
+        {18, {"elementOverflow", {"2", "1.5", "1e39"}, {" 1.5 "}, kOverflow}},
+        {19, {"elementOverflow", {"2", "-32769"}, {}, kOverflow}},
+        {20, {"elementOverflow", {"2", "5", "32768"}, {" 5 "}, kOverflow}},
+        {21, {"elementOverflow", {"3", "1", "32768"}, {" 1 "}, kOverflow}},
+    };
+}
+
+class SizesAndElements : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(SizesAndElements, PrintWhatTheListingPrints)
+{
+    test::expectRun(GetParam().form, GetParam().run);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, SizesAndElements, ::testing::ValuesIn(cases()), SizeCaseName());
+
+}  // namespace
