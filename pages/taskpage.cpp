@@ -89,3 +89,18 @@ void TaskPage::backToMenu()
 }
 
 }  // namespace pages
+
+namespace pages {
+
+std::vector<rt::ControlLayout> warmUpControls()
+{
+    // Every control of every task frame, without its texts.
+    std::vector<rt::ControlLayout> controls;
+    for (int form = kFirstTaskForm; form <= kLastTaskForm; ++form) {
+        for (rt::ControlLayout c : taskPageLayout(taskLayout(form), QString(), QString()).controls)
+            controls.push_back(std::move(c));
+    }
+    return controls;
+}
+
+}  // namespace pages

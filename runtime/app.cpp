@@ -7,26 +7,139 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QImage>
 #include <QSet>
+#include <QTimer>
+
+#include <stdexcept>
 
 namespace rt {
 
 namespace {
 
 QSet<QString> failingShows, failingHides;
+Program* current = nullptr;
+// What the warm-up loads stays loaded, so it runs once in the process.
+enum class WarmUpState { NotDone, Pending, Done } warmUpState = WarmUpState::NotDone;
+
+// Builds the warm-up controls on a scratch window that is never shown and
+// draws it into an image, then lets it go.
+void warmUp(const std::vector<ControlLayout>& controls)
+{
+    PageLayout layout;
+    layout.controls = controls;
+    Page scratch(std::move(layout));
+    QRect bounds;
+    for (const QWidget* w : scratch.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        bounds |= w->geometry();
+    const QRect area = bounds.united(QRect(0, 0, 1, 1));
+    scratch.resize(area.right() + 1, area.bottom() + 1);
+    QImage image(scratch.size(), QImage::Format_ARGB32_Premultiplied);
+    scratch.render(&image);
+}
+
+// Waits for the first paint of the start-up page, then for the event loop
+// to be idle, and runs the warm-up.
+class WarmUpAfterFirstPaint : public QObject {
+public:
+    WarmUpAfterFirstPaint(QWidget* page, std::vector<ControlLayout> controls)
+        : QObject(page), controls_(std::move(controls))
+    {
+        page->installEventFilter(this);
+    }
+    ~WarmUpAfterFirstPaint() override
+    {
+        // A program that ends before the loop was idle leaves it to the next.
+        if (warmUpState == WarmUpState::Pending)
+            warmUpState = WarmUpState::NotDone;
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !armed_) {
+            armed_ = true;
+            // A zero timer fires once the events already queued are handled.
+            QTimer::singleShot(0, this, [this] {
+                warmUp(controls_);
+                warmUpState = WarmUpState::Done;
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::vector<ControlLayout> controls_;
+    bool armed_ = false;
+};
 
 }  // namespace
 
+PageSlot::PageSlot() = default;
+PageSlot::~PageSlot() = default;
+
+Program::Program(ProjectDescription project) : project_(std::move(project))
+{
+    if (current)
+        throw std::logic_error("a program is already running");
+    for (const PageDescription& page : project_.pages) {
+        if (page.slot->page())
+            throw std::logic_error("a program starts with every slot empty");
+    }
+    current = this;
+    QApplication::setApplicationName(QStringLiteral("Zorvat"));
+    QApplication::setApplicationVersion(QStringLiteral(ZORVAT_VERSION));
+    // Closing the visible page ends the program (see Page); a message box
+    // closed while every page is hidden must not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    preparePages();
+
+    dispatch([&] {
+        for (const PageDescription& page : project_.pages) {
+            if (page.name != project_.startUp)
+                continue;
+            createPage(page);
+            statusCheck(showPage(*page.slot->page()), *page.slot->page(), PageOperation::Show);
+            started_ = true;
+        }
+    });
+    if (started_ && warmUpState == WarmUpState::NotDone && !project_.warmUp.empty()) {
+        warmUpState = WarmUpState::Pending;
+        for (const PageDescription& page : project_.pages) {
+            if (page.name == project_.startUp)
+                new WarmUpAfterFirstPaint(page.slot->page(), project_.warmUp);
+        }
+    }
+}
+
+Program::~Program()
+{
+    // Task pages first, the start-up page last: the reverse of the project's order.
+    for (auto page = project_.pages.rbegin(); page != project_.pages.rend(); ++page)
+        page->slot->page_.reset();
+    current = nullptr;
+}
+
+int Program::exec()
+{
+    return started_ ? QApplication::exec() : 1;
+}
+
+Program* Program::running()
+{
+    return current;
+}
+
 void createPage(const PageDescription& description)
 {
-    if (description.slot->page)
+    if (description.slot->page())
         return;
     Page* page = description.create();
     if (!page) {
         throw RuntimeError(ErrorKind::PageSwitch,
                            QStringLiteral("Не удалось создать окно %1.").arg(description.name));
     }
-    description.slot->page = page;
+    description.slot->page_.reset(page);
 }
 
 Status showPage(Page& page)
@@ -74,26 +187,8 @@ void dispatch(const std::function<void()>& handler)
 int run(int argc, char** argv, const ProjectDescription& project)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zorvat"));
-    QApplication::setApplicationVersion(QStringLiteral(ZORVAT_VERSION));
-    // Closing the visible page ends the program (see Page); a message box
-    // closed while every page is hidden must not.
-    QApplication::setQuitOnLastWindowClosed(false);
-    preparePages();
-
-    bool started = false;
-    dispatch([&] {
-        for (const PageDescription& page : project.pages) {
-            if (page.name != project.startUp)
-                continue;
-            createPage(page);
-            statusCheck(showPage(*page.slot->page), *page.slot->page, PageOperation::Show);
-            started = true;
-        }
-    });
-    if (!started)
-        return 1;
-    return app.exec();
+    Program program(project);
+    return program.exec();
 }
 
 namespace testing {
@@ -107,6 +202,11 @@ void clearFailures()
 {
     failingShows.clear();
     failingHides.clear();
+}
+
+bool warmedUp()
+{
+    return warmUpState != WarmUpState::Pending;
 }
 
 }  // namespace testing
