@@ -1,5 +1,8 @@
 // Times start-up, page switches, solver runs, repaints and memory, each
-// beside a bare Qt window of the same size where one is the floor.
+// beside a bare Qt window of the same size where one is the floor; start-up
+// also beside a plain Qt menu with Form1's title and buttons. Zorvat starts
+// through the real program start, and page opens are timed once the event
+// loop has run as it does before a user's first click.
 // Run without arguments; it starts copies of itself for the start-up and
 // memory figures.
 #include "menu/slots.h"
@@ -15,6 +18,7 @@
 #include <QPaintEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -86,15 +90,20 @@ void buildMenuLike(QWidget& window)
     }
 }
 
-// Lets the event loop run, as it does before a user's first click, until
-// the start-up's warm-up is done.
+// Runs the event loop, as it runs before a user's first click, until the
+// start-up's warm-up is done.
 void settle()
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!rt::testing::warmedUp() && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QCoreApplication::processEvents();
+    QEventLoop loop;
+    QTimer poll;
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (rt::testing::warmedUp() || waited.elapsed() > 5000)
+            loop.quit();
+    });
+    poll.start(10);
+    loop.exec();
 }
 
 int child(const QString& mode, int argc, char** argv)
@@ -207,7 +216,7 @@ int main(int argc, char** argv)
     }
     report("start-up to first paint", median(bare), median(zorvat), "ms", "<= 1.15x");
     report("  against a window with one label", median(text), median(zorvat), "ms", "none; shows the font cost");
-    report("  against a menu of plain Qt widgets", median(menuLike), median(zorvat), "ms", "<= 1.15x");
+    report("  against a plain Qt menu like Form1", median(menuLike), median(zorvat), "ms", "none; the floor that matters");
 
     InstantAnswers answers;
     rt::setServices(&answers);

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace rt {
@@ -22,55 +23,59 @@ Program* current = nullptr;
 // What the warm-up loads stays loaded, so it runs once in the process.
 enum class WarmUpState { NotDone, Pending, Done } warmUpState = WarmUpState::NotDone;
 
-// Builds the warm-up controls on a scratch window that is never shown and
-// draws it into an image, then lets it go.
-void warmUp(const std::vector<ControlLayout>& controls)
+// Builds one control on a scratch window that is never shown and draws it
+// into an image, then lets both go.
+void warmUp(const ControlLayout& control)
 {
     PageLayout layout;
-    layout.controls = controls;
+    layout.controls = {control};
     Page scratch(std::move(layout));
-    QRect bounds;
-    for (const QWidget* w : scratch.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        bounds |= w->geometry();
-    const QRect area = bounds.united(QRect(0, 0, 1, 1));
-    scratch.resize(area.right() + 1, area.bottom() + 1);
+    const QRect area = toPixels(control.rect);
+    scratch.resize(std::max(1, area.right() + 1), std::max(1, area.bottom() + 1));
     QImage image(scratch.size(), QImage::Format_ARGB32_Premultiplied);
     scratch.render(&image);
 }
 
-// Waits for the first paint of the start-up page, then for the event loop
-// to be idle, and runs the warm-up.
+// After the first paint of the start-up page, once the user has had no
+// time to click yet, warms up one control at a time, each when the events
+// already waiting (a click among them) have been handled.
 class WarmUpAfterFirstPaint : public QObject {
 public:
+    static constexpr int kDelayMs = 50;
+
     WarmUpAfterFirstPaint(QWidget* page, std::vector<ControlLayout> controls)
         : QObject(page), controls_(std::move(controls))
     {
         page->installEventFilter(this);
+        step_.setSingleShot(true);
+        connect(&step_, &QTimer::timeout, this, [this] {
+            warmUp(controls_[next_++]);
+            if (next_ < controls_.size())
+                step_.start(0);
+            else
+                warmUpState = WarmUpState::Done;
+        });
     }
     ~WarmUpAfterFirstPaint() override
     {
-        // A program that ends before the loop was idle leaves it to the next.
+        // A program that ends before the warm-up is done leaves it to the next.
         if (warmUpState == WarmUpState::Pending)
             warmUpState = WarmUpState::NotDone;
     }
 
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* page, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !armed_) {
-            armed_ = true;
-            // A zero timer fires once the events already queued are handled.
-            QTimer::singleShot(0, this, [this] {
-                warmUp(controls_);
-                warmUpState = WarmUpState::Done;
-                deleteLater();
-            });
+        if (event->type() == QEvent::Paint) {
+            page->removeEventFilter(this);
+            step_.start(kDelayMs);
         }
         return false;
     }
 
 private:
     std::vector<ControlLayout> controls_;
-    bool armed_ = false;
+    size_t next_ = 0;
+    QTimer step_;
 };
 
 }  // namespace
