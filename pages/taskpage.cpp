@@ -90,10 +90,6 @@ void TaskPage::backToMenu()
     menu::hideThenShow(form_, 1);
 }
 
-}  // namespace pages
-
-namespace pages {
-
 std::vector<rt::ControlLayout> warmUpControls()
 {
     // One control of each kind and font the task frames use, with letters

@@ -36,9 +36,9 @@ void warmUp(const ControlLayout& control)
     scratch.render(&image);
 }
 
-// After the first paint of the start-up page, once the user has had no
-// time to click yet, warms up one control at a time, each when the events
-// already waiting (a click among them) have been handled.
+// Waits for the first paint of the start-up page and a moment more (sooner
+// than anyone clicks), then warms up one control at a time, each step once
+// the events waiting by then, a click among them, have been handled.
 class WarmUpAfterFirstPaint : public QObject {
 public:
     static constexpr int kDelayMs = 50;
