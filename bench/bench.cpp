@@ -1,5 +1,8 @@
 // Times start-up, page switches, solver runs, repaints and memory, each
-// beside a bare Qt window of the same size where one is the floor.
+// beside a bare Qt window of the same size where one is the floor; start-up
+// also beside a plain Qt menu with Form1's title and buttons. Zorvat starts
+// through the real program start, and page opens are timed once the event
+// loop has run as it does before a user's first click.
 // Run without arguments; it starts copies of itself for the start-up and
 // memory figures.
 #include "menu/slots.h"
@@ -14,6 +17,8 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QProcess>
+#include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -60,15 +65,45 @@ double residentMegabytes()
 
 void click(int form, const QString& button)
 {
-    menu::slot(form).page->control<QAbstractButton>(button)->click();
+    menu::slot(form).page()->control<QAbstractButton>(button)->click();
 }
 
-rt::Page& startZorvat()
+// The floor that matters: a plain window with Form1's title and twenty
+// buttons, in Form1's places and fonts.
+void buildMenuLike(QWidget& window)
 {
-    pages::project();
-    rt::Page& form1 = menu::page(1);
-    rt::statusCheck(rt::showPage(form1), form1, rt::PageOperation::Show);
-    return form1;
+    window.setWindowTitle(QStringLiteral("Zorvat"));
+    window.resize(kMenuSize);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPixelSize(24);
+    titleFont.setBold(true);
+    auto* title = new QLabel(QStringLiteral("Сборник задач Zorvat по информатике. С решениями."), &window);
+    title->setGeometry(208, 24, 649, 41);
+    title->setFont(titleFont);
+    QFont buttonFont(QStringLiteral("Arial"));
+    buttonFont.setPixelSize(21);
+    buttonFont.setBold(true);
+    for (int k = 1; k <= 20; ++k) {
+        auto* button = new QPushButton(QStringLiteral("Задача %1").arg(k), &window);
+        button->setGeometry(200 + 176 * ((k - 1) % 4), 64 + 72 * ((k - 1) / 4), 121, 65);
+        button->setFont(buttonFont);
+    }
+}
+
+// Runs the event loop, as it runs before a user's first click, until the
+// start-up's warm-up is done.
+void settle()
+{
+    QEventLoop loop;
+    QTimer poll;
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (rt::testing::warmedUp() || waited.elapsed() > 5000)
+            loop.quit();
+    });
+    poll.start(10);
+    loop.exec();
 }
 
 int child(const QString& mode, int argc, char** argv)
@@ -77,6 +112,16 @@ int child(const QString& mode, int argc, char** argv)
     InstantAnswers answers;
     rt::setServices(&answers);
     FirstPaint paint;
+    if (mode.startsWith("menu")) {
+        QWidget window;
+        buildMenuLike(window);
+        window.installEventFilter(&paint);
+        window.show();
+        app.exec();
+        if (mode.endsWith("memory"))
+            std::printf("%f\n", residentMegabytes());
+        return 0;
+    }
     if (mode.startsWith("bare") || mode.startsWith("text")) {
         QWidget window;
         window.resize(kMenuSize);
@@ -90,9 +135,9 @@ int child(const QString& mode, int argc, char** argv)
             std::printf("%f\n", residentMegabytes());
         return 0;
     }
-    rt::Page& form1 = startZorvat();
-    form1.installEventFilter(&paint);
-    app.exec();
+    rt::Program program(pages::project());
+    menu::slot(1).page()->installEventFilter(&paint);
+    program.exec();
     if (qEnvironmentVariableIsSet("ZORVAT_BENCH_TRACE"))
         std::fprintf(stderr, "after start-up %f MB\n", residentMegabytes());
     if (mode == "zorvat-memory") {
@@ -162,24 +207,29 @@ int main(int argc, char** argv)
     const QString self = QCoreApplication::applicationFilePath();
     constexpr int kStarts = 15;
 
-    std::vector<double> bare, text, zorvat;
+    std::vector<double> bare, text, menuLike, zorvat;
     for (int k = 0; k < kStarts; ++k) {
         bare.push_back(runChild(self, "bare-start", false));
         text.push_back(runChild(self, "text-start", false));
+        menuLike.push_back(runChild(self, "menu-start", false));
         zorvat.push_back(runChild(self, "zorvat-start", false));
     }
     report("start-up to first paint", median(bare), median(zorvat), "ms", "<= 1.15x");
     report("  against a window with one label", median(text), median(zorvat), "ms", "none; shows the font cost");
+    report("  against a plain Qt menu like Form1", median(menuLike), median(zorvat), "ms", "none; the floor that matters");
 
     InstantAnswers answers;
     rt::setServices(&answers);
-    startZorvat();
+    rt::Program program(pages::project());
+    settle();
     std::vector<double> firstOpen, laterSwitch;
     for (int form = 2; form <= 21; ++form) {
         firstOpen.push_back(millis([&] {
             click(1, QStringLiteral("Command%1").arg(form - 1));
             QCoreApplication::processEvents();
         }));
+        if (qEnvironmentVariableIsSet("ZORVAT_BENCH_TRACE"))
+            std::fprintf(stderr, "Form%d first open %.3f ms\n", form, firstOpen.back());
         click(form, pages::menuButtonName(form));
     }
     for (int round = 0; round < 5; ++round) {
@@ -195,7 +245,7 @@ int main(int argc, char** argv)
         }
     }
     report("first open of a task page (max)", 0, *std::max_element(firstOpen.begin(), firstOpen.end()), "ms",
-           "<= 16 ms");
+           "<= 6 ms");
     report("later page switch (median)", 0, median(laterSwitch), "ms", "<= 2 ms");
 
     answers.size = QStringLiteral("100");

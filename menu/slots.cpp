@@ -1,7 +1,5 @@
 #include "slots.h"
 
-#include <QString>
-
 #include <array>
 #include <stdexcept>
 
@@ -9,7 +7,6 @@ namespace menu {
 
 namespace {
 std::array<rt::PageSlot, kPageCount> pageSlots;
-rt::ProjectDescription description;
 }  // namespace
 
 rt::PageSlot& slot(int form)
@@ -17,26 +14,19 @@ rt::PageSlot& slot(int form)
     return pageSlots.at(size_t(form - 1));
 }
 
-void setProject(const rt::ProjectDescription& project)
-{
-    description = project;
-}
-
-const rt::ProjectDescription& project()
-{
-    return description;
-}
-
 rt::Page& page(int form)
 {
-    if (!slot(form).page) {
-        const QString name = QStringLiteral("Form%1").arg(form);
-        for (const rt::PageDescription& d : description.pages) {
-            if (d.name == name)
+    rt::PageSlot& s = slot(form);
+    if (!s.page()) {
+        const rt::Program* program = rt::Program::running();
+        if (!program)
+            throw std::logic_error("a page referred to with no program running");
+        for (const rt::PageDescription& d : program->project().pages) {
+            if (d.slot == &s)
                 rt::createPage(d);
         }
     }
-    rt::Page* instance = slot(form).page;
+    rt::Page* instance = s.page();
     if (!instance)
         throw std::logic_error("page without a description");
     return *instance;
@@ -57,17 +47,5 @@ void showThenHide(int showForm, int hideForm)
     rt::Page& hidden = page(hideForm);
     rt::statusCheck(rt::hidePage(hidden), hidden, rt::PageOperation::Hide);
 }
-
-namespace testing {
-
-void releaseAll()
-{
-    for (rt::PageSlot& s : pageSlots) {
-        delete s.page;
-        s.page = nullptr;
-    }
-}
-
-}  // namespace testing
 
 }  // namespace menu

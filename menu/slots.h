@@ -12,21 +12,12 @@ constexpr int kPageCount = 21;
 // The slot of page FormN (N = 1 to 21).
 rt::PageSlot& slot(int form);
 
-// Hands over the descriptions the page references create pages from.
-void setProject(const rt::ProjectDescription& project);
-const rt::ProjectDescription& project();
-
-// Page reference: read the slot, create the page into it when empty, read
-// the slot again.
+// Page reference: read the slot, have the running program's description of
+// the page create it into the slot when empty, read the slot again.
 rt::Page& page(int form);
 
 // The two orders of the page switch, each step with its status check.
 void hideThenShow(int hideForm, int showForm);
 void showThenHide(int showForm, int hideForm);
-
-namespace testing {
-// Deletes every page and empties the slots, for a fresh program state.
-void releaseAll();
-}  // namespace testing
 
 }  // namespace menu

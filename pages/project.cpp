@@ -2,6 +2,7 @@
 
 #include "menu/form1.h"
 #include "menu/slots.h"
+#include "taskpage.h"
 
 namespace pages {
 
@@ -17,7 +18,7 @@ rt::ProjectDescription project()
     for (int form = 1; form <= menu::kPageCount; ++form)
         description.pages.push_back({QStringLiteral("Form%1").arg(form), factories[form - 1], &menu::slot(form)});
     description.startUp = QStringLiteral("Form1");
-    menu::setProject(description);
+    description.warmUp = warmUpControls();
     return description;
 }
 

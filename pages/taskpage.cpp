@@ -3,6 +3,8 @@
 #include "menu/form1.h"
 #include "menu/slots.h"
 
+#include <algorithm>
+
 namespace pages {
 
 QString solveButtonName(int form)
@@ -86,6 +88,30 @@ void TaskPage::backToMenu()
 {
     // Through the page's own slot, as every reference to a page goes.
     menu::hideThenShow(form_, 1);
+}
+
+std::vector<rt::ControlLayout> warmUpControls()
+{
+    // One control of each kind and font the task frames use, with letters
+    // of every kind the statements and listings hold, so their glyphs are
+    // drawn once.
+    const QString sample = QStringLiteral(
+        "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдеёжзийклмнопрстуфхцчшщъыьэюя\r\n"
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,;:!?'\"()-—=<>+*/^");
+    std::vector<rt::ControlLayout> controls;
+    auto same = [](const rt::ControlLayout& a, const rt::ControlLayout& b) {
+        return a.kind == b.kind && a.graphical == b.graphical && a.font == b.font;
+    };
+    for (int form = kFirstTaskForm; form <= kLastTaskForm; ++form) {
+        for (rt::ControlLayout c : taskPageLayout(taskLayout(form), sample, sample).controls) {
+            if (std::none_of(controls.begin(), controls.end(), [&](const auto& d) { return same(c, d); })) {
+                if (c.kind == rt::ControlKind::CommandButton && !c.graphical)
+                    c.caption = sample;
+                controls.push_back(std::move(c));
+            }
+        }
+    }
+    return controls;
 }
 
 }  // namespace pages

@@ -56,15 +56,17 @@ public:
     TaskPage(int form, const QString& statement, const QString& listing);
 
 protected:
-    // The solve button's click.
-    virtual void solve() {}
+    // The solve button's click: every task page has its own solver.
+    virtual void solve() = 0;
 
 private:
     void backToMenu();
     int form_;
 };
 
-}  // namespace pages
+// Controls like the task pages' own (kinds, fonts, the menu picture), for
+// the start-up's warm-up.
+std::vector<rt::ControlLayout> warmUpControls();
 
 // The solvers are written in the listings' own terms.
 using rt::Abs;
@@ -88,3 +90,5 @@ using rt::semi;
 using rt::Sin;
 using rt::Sqr;
 using rt::Variant;
+
+}  // namespace pages

@@ -7,27 +7,145 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QImage>
 #include <QSet>
+#include <QTimer>
 #include <QTranslator>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace rt {
 
 namespace {
 
 QSet<QString> failingShows, failingHides;
+Program* current = nullptr;
+// What the warm-up loads stays loaded, so it runs once in the process.
+enum class WarmUpState { NotDone, Pending, Done } warmUpState = WarmUpState::NotDone;
+
+// Builds one control on a scratch window that is never shown and draws it
+// into an image, then lets both go.
+void warmUp(const ControlLayout& control)
+{
+    PageLayout layout;
+    layout.controls = {control};
+    Page scratch(std::move(layout));
+    const QRect area = toPixels(control.rect);
+    scratch.resize(std::max(1, area.right() + 1), std::max(1, area.bottom() + 1));
+    QImage image(scratch.size(), QImage::Format_ARGB32_Premultiplied);
+    scratch.render(&image);
+}
+
+// Waits for the first paint of the start-up page and a moment more (sooner
+// than anyone clicks), then warms up one control at a time, each step once
+// the events waiting by then, a click among them, have been handled.
+class WarmUpAfterFirstPaint : public QObject {
+public:
+    static constexpr int kDelayMs = 50;
+
+    WarmUpAfterFirstPaint(QWidget* page, std::vector<ControlLayout> controls)
+        : QObject(page), controls_(std::move(controls))
+    {
+        page->installEventFilter(this);
+        step_.setSingleShot(true);
+        connect(&step_, &QTimer::timeout, this, [this] {
+            warmUp(controls_[next_++]);
+            if (next_ < controls_.size())
+                step_.start(0);
+            else
+                warmUpState = WarmUpState::Done;
+        });
+    }
+    ~WarmUpAfterFirstPaint() override
+    {
+        // A program that ends before the warm-up is done leaves it to the next.
+        if (warmUpState == WarmUpState::Pending)
+            warmUpState = WarmUpState::NotDone;
+    }
+
+    bool eventFilter(QObject* page, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            page->removeEventFilter(this);
+            step_.start(kDelayMs);
+        }
+        return false;
+    }
+
+private:
+    std::vector<ControlLayout> controls_;
+    size_t next_ = 0;
+    QTimer step_;
+};
 
 }  // namespace
 
+PageSlot::PageSlot() = default;
+PageSlot::~PageSlot() = default;
+
+Program::Program(ProjectDescription project) : project_(std::move(project))
+{
+    if (current)
+        throw std::logic_error("a program is already running");
+    for (const PageDescription& page : project_.pages) {
+        if (page.slot->page())
+            throw std::logic_error("a program starts with every slot empty");
+    }
+    current = this;
+    QApplication::setApplicationName(QStringLiteral("Zorvat"));
+    QApplication::setApplicationVersion(QStringLiteral(ZORVAT_VERSION));
+    // Closing the visible page ends the program (see Page); a message box
+    // closed while every page is hidden must not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    preparePages();
+
+    dispatch([&] {
+        for (const PageDescription& page : project_.pages) {
+            if (page.name != project_.startUp)
+                continue;
+            createPage(page);
+            statusCheck(showPage(*page.slot->page()), *page.slot->page(), PageOperation::Show);
+            started_ = true;
+        }
+    });
+    if (started_ && warmUpState == WarmUpState::NotDone && !project_.warmUp.empty()) {
+        warmUpState = WarmUpState::Pending;
+        for (const PageDescription& page : project_.pages) {
+            if (page.name == project_.startUp)
+                new WarmUpAfterFirstPaint(page.slot->page(), project_.warmUp);
+        }
+    }
+}
+
+Program::~Program()
+{
+    // Task pages first, the start-up page last: the reverse of the project's order.
+    for (auto page = project_.pages.rbegin(); page != project_.pages.rend(); ++page)
+        page->slot->page_.reset();
+    current = nullptr;
+}
+
+int Program::exec()
+{
+    return started_ ? QApplication::exec() : 1;
+}
+
+Program* Program::running()
+{
+    return current;
+}
+
 void createPage(const PageDescription& description)
 {
-    if (description.slot->page)
+    if (description.slot->page())
         return;
     Page* page = description.create();
     if (!page) {
         throw RuntimeError(ErrorKind::PageSwitch,
                            QStringLiteral("Не удалось создать окно %1.").arg(description.name));
     }
-    description.slot->page = page;
+    description.slot->page_.reset(page);
 }
 
 Status showPage(Page& page)
@@ -89,26 +207,8 @@ int run(int argc, char** argv, const ProjectDescription& project)
 {
     QApplication app(argc, argv);
     installQtTranslation();
-    QApplication::setApplicationName(QStringLiteral("Zorvat"));
-    QApplication::setApplicationVersion(QStringLiteral(ZORVAT_VERSION));
-    // Closing the visible page ends the program (see Page); a message box
-    // closed while every page is hidden must not.
-    QApplication::setQuitOnLastWindowClosed(false);
-    preparePages();
-
-    bool started = false;
-    dispatch([&] {
-        for (const PageDescription& page : project.pages) {
-            if (page.name != project.startUp)
-                continue;
-            createPage(page);
-            statusCheck(showPage(*page.slot->page), *page.slot->page, PageOperation::Show);
-            started = true;
-        }
-    });
-    if (!started)
-        return 1;
-    return app.exec();
+    Program program(project);
+    return program.exec();
 }
 
 namespace testing {
@@ -122,6 +222,11 @@ void clearFailures()
 {
     failingShows.clear();
     failingHides.clear();
+}
+
+bool warmedUp()
+{
+    return warmUpState != WarmUpState::Pending;
 }
 
 }  // namespace testing

@@ -3,6 +3,12 @@
 
 namespace rt {
 
+void raiseCounterStuck(float counter)
+{
+    raiseOverflow(QStringLiteral("счётчик цикла %1 + 1").arg(double(counter), 0, 'g', 9),
+                  QStringLiteral("чисел одинарной точности"));
+}
+
 Variant loopBound(const Variant& v)
 {
     if (v.kind() == Variant::Kind::Text || v.kind() == Variant::Kind::Empty)

@@ -5,6 +5,7 @@
 // loop at once (Exit For), the counter keeping its value.
 #pragma once
 
+#include "errors.h"
 #include "value.h"
 
 #include <type_traits>
@@ -45,6 +46,10 @@ void For(Integer& counter, Integer start, const Variant& end, Body body)
     For(counter, start, end, Integer(1), body);
 }
 
+// A single counter past 16777216 (2^24) no longer grows by 1: an overflow,
+// where the loop would otherwise never end.
+[[noreturn]] void raiseCounterStuck(float counter);
+
 // Single counter: the end converted once to a single, the step added as a
 // floating number.
 template <class Body>
@@ -55,7 +60,10 @@ void For(float& counter, float start, const Variant& end, Body body)
     while (!(counter > last)) {
         if (!detail::runPass(body))
             return;
-        counter = counter + 1.0f;
+        const float next = counter + 1.0f;
+        if (next == counter)
+            raiseCounterStuck(counter);
+        counter = next;
     }
 }
 

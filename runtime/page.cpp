@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "controls.h"
+#include "errors.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -204,7 +205,12 @@ QStringList Page::printedText() const
 void Page::onClick(const QString& button, std::function<void()> handler)
 {
     auto* b = control<QAbstractButton>(button);
-    Q_ASSERT(b);
+    // A misspelt name would leave a dead button; the page is not built.
+    if (!b) {
+        throw RuntimeError(ErrorKind::PageSwitch,
+                           QStringLiteral("Не удалось создать окно %1: в нём нет кнопки %2.")
+                               .arg(objectName(), button));
+    }
     connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler)] { dispatch(handler); });
 }
 

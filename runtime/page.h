@@ -86,12 +86,14 @@ public:
             surface_.endLine();
     }
 
-    // A control by its layout name.
+    // A control by its layout name, nullptr when the page has none.
     template <class W = QWidget>
     W* control(const QString& name) const { return findChild<W*>(name, Qt::FindDirectChildrenOnly); }
 
     // Runs `handler` on every click of the named button (mouse, Space,
     // Enter, or Esc for a cancel button), with run-time errors reported.
+    // A name the page has no button for is a run-time error: the page is
+    // not built.
     void onClick(const QString& button, std::function<void()> handler);
 
 protected:

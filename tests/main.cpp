@@ -1,3 +1,5 @@
+#include "support.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,5 +12,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // The last program's pages go before the toolkit does.
+    test::endProgram();
+    return status;
 }

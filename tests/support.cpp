@@ -5,15 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace test {
+
+namespace {
+std::unique_ptr<rt::Program> program;
+}  // namespace
 
 void startProgram()
 {
     rt::testing::clearFailures();
-    menu::testing::releaseAll();
-    pages::project();
-    rt::Page& form1 = menu::page(1);
-    rt::statusCheck(rt::showPage(form1), form1, rt::PageOperation::Show);
+    endProgram();
+    program = std::make_unique<rt::Program>(pages::project());
+}
+
+void endProgram()
+{
+    program.reset();
 }
 
 rt::Page& pageOf(int form)
@@ -23,24 +32,24 @@ rt::Page& pageOf(int form)
 
 void click(int form, const QString& button)
 {
-    auto* b = menu::slot(form).page->control<QAbstractButton>(button);
+    auto* b = menu::slot(form).page()->control<QAbstractButton>(button);
     ASSERT_NE(b, nullptr) << button.toStdString();
     b->click();
 }
 
 void openTask(int form)
 {
-    if (!menu::slot(1).page)
+    if (!menu::slot(1).page())
         startProgram();
     click(1, QStringLiteral("Command%1").arg(form - 1));
 }
 
 QStringList solve(int form)
 {
-    if (!menu::slot(form).page || !menu::slot(form).page->isVisible())
+    if (!menu::slot(form).page() || !menu::slot(form).page()->isVisible())
         openTask(form);
     click(form, pages::solveButtonName(form));
-    return menu::slot(form).page->printedText();
+    return menu::slot(form).page()->printedText();
 }
 
 std::vector<Answer> sizeThen(const QString& size, int count, const QString& element)

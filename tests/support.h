@@ -65,8 +65,11 @@ private:
     std::deque<Answer> answers_;
 };
 
-// A fresh program: every slot empty, the project installed, Form1 shown.
+// A fresh program, started as the real one is: the previous one ends (its
+// pages destroyed), then Form1 is created and shown.
 void startProgram();
+// Ends the running program, if any; main() does so before the toolkit goes.
+void endProgram();
 // Clicks the named button of page FormN.
 void click(int form, const QString& button);
 // Opens task page FormN from the menu, as its task button does.

@@ -96,11 +96,11 @@ TEST(MenuPage, EnterOpensTask20AndEscDoesNothing)
     rt::Page& form1 = test::pageOf(1);
     QTest::keyClick(form1.focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(form1.isVisible());
-    EXPECT_EQ(menu::slot(21).page, nullptr);
+    EXPECT_EQ(menu::slot(21).page(), nullptr);
     QTest::keyClick(form1.focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(form1.isVisible());
-    ASSERT_NE(menu::slot(21).page, nullptr);
-    EXPECT_TRUE(menu::slot(21).page->isVisible());
+    ASSERT_NE(menu::slot(21).page(), nullptr);
+    EXPECT_TRUE(menu::slot(21).page()->isVisible());
 }
 
 TEST(MenuPage, SpaceClicksTheFocusedButton)
@@ -109,16 +109,16 @@ TEST(MenuPage, SpaceClicksTheFocusedButton)
     rt::Page& form1 = test::pageOf(1);
     QTest::keyClick(form1.focusWidget(), Qt::Key_Tab);  // Задача 19
     QTest::keyClick(form1.focusWidget(), Qt::Key_Space);
-    ASSERT_NE(menu::slot(20).page, nullptr);
-    EXPECT_TRUE(menu::slot(20).page->isVisible());
+    ASSERT_NE(menu::slot(20).page(), nullptr);
+    EXPECT_TRUE(menu::slot(20).page()->isVisible());
 }
 
 TEST(PageSlots, OnlyForm1ExistsAtStartUp)
 {
     test::startProgram();
-    EXPECT_NE(menu::slot(1).page, nullptr);
+    EXPECT_NE(menu::slot(1).page(), nullptr);
     for (int form = 2; form <= 21; ++form)
-        EXPECT_EQ(menu::slot(form).page, nullptr) << form;
+        EXPECT_EQ(menu::slot(form).page(), nullptr) << form;
 }
 
 TEST(PageSlots, EachTaskButtonOpensItsOwnPageOnce)
@@ -127,23 +127,23 @@ TEST(PageSlots, EachTaskButtonOpensItsOwnPageOnce)
     rt::Page& form1 = test::pageOf(1);
     for (int k = 1; k <= 20; ++k) {
         test::click(1, QStringLiteral("Command%1").arg(k));
-        rt::Page* page = menu::slot(k + 1).page;
+        rt::Page* page = menu::slot(k + 1).page();
         ASSERT_NE(page, nullptr) << k;
         EXPECT_EQ(page->objectName(), QStringLiteral("Form%1").arg(k + 1));
         EXPECT_TRUE(page->isVisible());
         EXPECT_FALSE(form1.isVisible());
         int visible = 0;
         for (int form = 1; form <= 21; ++form)
-            visible += menu::slot(form).page && menu::slot(form).page->isVisible();
+            visible += menu::slot(form).page() && menu::slot(form).page()->isVisible();
         EXPECT_EQ(visible, 1);
         test::click(k + 1, pages::menuButtonName(k + 1));
         EXPECT_TRUE(form1.isVisible());
         // A second visit reaches the same instance.
         test::click(1, QStringLiteral("Command%1").arg(k));
-        EXPECT_EQ(menu::slot(k + 1).page, page);
+        EXPECT_EQ(menu::slot(k + 1).page(), page);
         test::click(k + 1, pages::menuButtonName(k + 1));
     }
-    EXPECT_EQ(menu::slot(1).page, &form1);
+    EXPECT_EQ(menu::slot(1).page(), &form1);
 }
 
 // Records the order in which pages come and go.

@@ -47,7 +47,7 @@ QWidget* visiblePage(int* count)
     QWidget* shown = nullptr;
     *count = 0;
     for (int form = 1; form <= menu::kPageCount; ++form) {
-        rt::Page* p = menu::slot(form).page;
+        rt::Page* p = menu::slot(form).page();
         if (p && p->isVisible()) {
             shown = p;
             ++*count;
@@ -87,7 +87,7 @@ TEST(RandomSession, TenThousandStepsLoseNothing)
                 << message.toStdString();
         }
         for (int form = 2; form <= menu::kPageCount; ++form) {
-            rt::Page* p = menu::slot(form).page;
+            rt::Page* p = menu::slot(form).page();
             if (!p)
                 continue;
             const QStringList now = p->printedText();
@@ -105,7 +105,7 @@ TEST(RandomSession, TenThousandStepsLoseNothing)
     }
     int opened = 0;
     for (int form = 2; form <= menu::kPageCount; ++form)
-        opened += menu::slot(form).page != nullptr;
+        opened += menu::slot(form).page() != nullptr;
     std::cout << "prompts " << user.prompted << ", errors " << user.errors.size() << ", pages opened " << opened << "\n";
     EXPECT_EQ(opened, 20);
     EXPECT_GT(user.prompted, 1000);

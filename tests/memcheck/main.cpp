@@ -1,14 +1,17 @@
-// Start-up and one solver run, for a leak check under valgrind: the menu
-// comes up, task 2 is opened and solved with typed answers, the user goes
-// back to the menu, and the program ends.
+// The real program from start to exit, for a leak check under valgrind:
+// once the event loop runs, a scripted user opens every task page and goes
+// back to the menu, runs one solver with typed answers and closes the
+// visible page, which ends the program.
 #include "menu/slots.h"
 #include "pages/forms.h"
 #include "pages/taskpage.h"
+#include "runtime/app.h"
 #include "runtime/services.h"
 
 #include <QAbstractButton>
-#include <QApplication>
+#include <QCoreApplication>
 
+#include <cstdio>
 #include <deque>
 
 namespace {
@@ -25,33 +28,50 @@ public:
         return a;
     }
     void reportError(const QString&) override { ++errors; }
-    void endProgram(int) override {}
+    void endProgram(int status) override { QCoreApplication::exit(status); }
     int errors = 0;
 };
 
+Typed typed;
+bool printed = false;
+
 void click(int form, const QString& button)
 {
-    menu::slot(form).page->control<QAbstractButton>(button)->click();
+    menu::slot(form).page()->control<QAbstractButton>(button)->click();
     QCoreApplication::processEvents();
 }
+
+void user()
+{
+    for (int form = 2; form <= menu::kPageCount; ++form) {
+        click(1, QStringLiteral("Command%1").arg(form - 1));
+        click(form, pages::menuButtonName(form));
+    }
+    click(1, "Command2");
+    click(3, pages::solveButtonName(3));
+    printed = menu::slot(3).page()->printedText().size() == 5;
+    menu::slot(3).page()->close();
+}
+
+// Runs as the toolkit starts, before the program does: the user acts once
+// the event loop runs.
+void scheduleUser()
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &user, Qt::QueuedConnection);
+}
+Q_COREAPP_STARTUP_FUNCTION(scheduleUser)
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    Typed typed;
     rt::setServices(&typed);
-    pages::project();
-    rt::Page& form1 = menu::page(1);
-    rt::statusCheck(rt::showPage(form1), form1, rt::PageOperation::Show);
-    QCoreApplication::processEvents();
-    click(1, "Command2");
-    click(3, pages::solveButtonName(3));
-    click(3, pages::menuButtonName(3));
-    const bool printed = menu::slot(3).page->printedText().size() == 5;
-    // Pages live until the program ends; release them so only real leaks remain.
-    menu::testing::releaseAll();
+    const int status = rt::run(argc, argv, pages::project());
     rt::setServices(nullptr);
-    return printed && typed.errors == 0 ? 0 : 2;
+    if (status != 0 || !printed || typed.errors != 0) {
+        std::fprintf(stderr, "exit status %d, solver output %s, %d errors\n", status, printed ? "right" : "wrong",
+                     typed.errors);
+        return 2;
+    }
+    return 0;
 }

@@ -1,0 +1,158 @@
+// The start-up path the real program takes, the pages its slots own, and
+// faults that would otherwise pass unnoticed: a control looked up by a
+// wrong name, a single counter that can no longer grow.
+#include "support.h"
+
+#include "menu/form1.h"
+#include "pages/forms.h"
+#include "pages/taskpage.h"
+#include "runtime/errors.h"
+#include "runtime/loops.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+TEST(Program, EndsByDestroyingEveryPageInAFixedOrder)
+{
+    test::startProgram();
+    for (int form : {6, 3, 10}) {
+        test::openTask(form);
+        test::click(form, pages::menuButtonName(form));
+    }
+    QStringList destroyed;
+    for (int form = 1; form <= menu::kPageCount; ++form) {
+        if (rt::Page* page = menu::slot(form).page())
+            QObject::connect(page, &QObject::destroyed, [&destroyed, form] { destroyed << QStringLiteral("Form%1").arg(form); });
+    }
+    test::endProgram();
+    // Task pages by their number from the last, the menu last of all,
+    // whatever order they were opened in.
+    EXPECT_EQ(destroyed, (QStringList{"Form10", "Form6", "Form3", "Form1"}));
+    for (int form = 1; form <= menu::kPageCount; ++form)
+        EXPECT_EQ(menu::slot(form).page(), nullptr) << form;
+    // The next program starts afresh.
+    test::startProgram();
+    EXPECT_NE(menu::slot(1).page(), nullptr);
+    EXPECT_EQ(menu::slot(3).page(), nullptr);
+    EXPECT_TRUE(test::pageOf(1).isVisible());
+}
+
+TEST(Program, RunsItsEventLoopUntilTheVisiblePageIsClosed)
+{
+    test::startProgram();
+    rt::Program* program = rt::Program::running();
+    ASSERT_NE(program, nullptr);
+    ASSERT_TRUE(program->started());
+    // A second program cannot start while this one runs: slots are never refilled.
+    EXPECT_THROW(rt::Program{pages::project()}, std::logic_error);
+    QTimer::singleShot(0, [] {
+        test::openTask(8);
+        test::pageOf(9).close();
+    });
+    EXPECT_EQ(program->exec(), 0);
+    // The pages live on until the program ends, not when its loop returns.
+    ASSERT_NE(menu::slot(9).page(), nullptr);
+    test::endProgram();
+    EXPECT_EQ(rt::Program::running(), nullptr);
+}
+
+TEST(Program, WarmsUpAfterTheFirstPaintWithoutMakingAPage)
+{
+    test::startProgram();
+    EXPECT_TRUE(QTest::qWaitFor([] { return rt::testing::warmedUp(); }, 5000));
+    QCoreApplication::processEvents();
+    for (int form = 2; form <= menu::kPageCount; ++form)
+        EXPECT_EQ(menu::slot(form).page(), nullptr) << form;
+    // Nothing of the warm-up stays behind.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<rt::Page*>(w))
+            EXPECT_EQ(w, &test::pageOf(1)) << w->objectName().toStdString();
+    }
+}
+
+// A page whose handler names a button it does not have.
+class Misspelt : public rt::Page {
+public:
+    Misspelt(rt::PageLayout layout, const QString& button) : Page(std::move(layout))
+    {
+        onClick(button, [] {});
+    }
+};
+
+struct MisspeltCase {
+    const char* name;
+    int form;  // the page built with a wrong button name
+    QString button;
+};
+
+void PrintTo(const MisspeltCase& c, std::ostream* os) { *os << c.name; }
+
+class MisspeltControl : public ::testing::TestWithParam<MisspeltCase> {};
+
+TEST_P(MisspeltControl, StopsThePageFromBeingBuiltWithAReport)
+{
+    const MisspeltCase& c = GetParam();
+    test::ScriptedServices script;
+    test::endProgram();
+    rt::ProjectDescription project = pages::project();
+    const rt::PageLayout layout =
+        c.form == 1 ? menu::form1Layout() : pages::taskPageLayout(pages::taskLayout(c.form), "", "");
+    project.pages[size_t(c.form - 1)].create = [layout, button = c.button] { return new Misspelt(layout, button); };
+    rt::Program program(project);
+    if (c.form == 1) {
+        ASSERT_FALSE(program.started());
+        EXPECT_EQ(program.exec(), 1);
+    } else {
+        ASSERT_TRUE(program.started());
+        test::click(1, QStringLiteral("Command%1").arg(c.form - 1));
+        EXPECT_EQ(script.exitStatuses, std::vector<int>{1});
+    }
+    ASSERT_EQ(script.errors.size(), 1);
+    EXPECT_TRUE(script.errors[0].contains(c.button)) << script.errors[0].toStdString();
+    EXPECT_EQ(menu::slot(c.form).page(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MisspeltControl,
+                         ::testing::Values(MisspeltCase{"menuAtStartUp", 1, "Comand7"},
+                                           MisspeltCase{"taskPageAtFirstOpen", 3, "Command3"},
+                                           MisspeltCase{"wrongCase", 12, "command1"}),
+                         test::CaseName());
+
+rt::ErrorKind errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const rt::RuntimeError& e) {
+        return e.kind();
+    }
+    ADD_FAILURE() << "no run-time error";
+    return rt::ErrorKind::PageSwitch;
+}
+
+TEST(CountingLoops, SingleCounterThatCanNoLongerGrowIsAnOverflow)
+{
+    // 16777216 + 1 is 16777216 in a single: without the check the loop never ends.
+    float f = 0;
+    int passes = 0;
+    auto body = [&] { return ++passes > 100 ? rt::Flow::Exit : rt::Flow::Next; };
+    EXPECT_EQ(errorOf([&] { rt::For(f, 16777210.0f, rt::Variant(1e30), body); }), rt::ErrorKind::Overflow);
+    EXPECT_EQ(passes, 7);  // 16777210 to 16777216, each once
+    EXPECT_EQ(f, 16777216.0f);
+    passes = 0;
+    EXPECT_EQ(errorOf([&] { rt::For(f, 1e20f, rt::Variant(2e20), body); }), rt::ErrorKind::Overflow);
+    EXPECT_EQ(passes, 1);
+    // Up to the edge it counts as before.
+    passes = 0;
+    rt::For(f, 16777200.0f, rt::Variant(16777215.0), [&] { ++passes; });
+    EXPECT_EQ(passes, 16);
+    EXPECT_EQ(f, 16777216.0f);
+}
+
+}  // namespace
