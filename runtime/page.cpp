@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "controls.h"
+#include "services.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -205,7 +206,10 @@ void Page::onClick(const QString& button, std::function<void()> handler)
 {
     auto* b = control<QAbstractButton>(button);
     Q_ASSERT(b);
-    connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler)] { dispatch(handler); });
+    connect(b, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
+        const RunningClick running(this);  // owns the run's prompts and error reports
+        dispatch(handler);
+    });
 }
 
 void Page::printEntry(Comma, bool& open)
