@@ -124,7 +124,7 @@ QWidget* makeControl(const ControlLayout& c, QWidget* page)
         return label;
     }
     case ControlKind::TextBox: {
-        auto* box = new QPlainTextEdit(page);
+        auto* box = new TextBox(page);
         box->setPlainText(c.caption);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
