@@ -116,6 +116,7 @@ QWidget* makeControl(const ControlLayout& c, QWidget* page)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFocusPolicy(Qt::NoFocus);
         label->setAutoFillBackground(!c.transparent);
+        label->setAccessibleDescription(c.caption);  // the text itself, under a short name
         if (c.foreColor) {
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, toQColor(*c.foreColor));
@@ -167,10 +168,12 @@ Page::Page(PageLayout layout) : layout_(std::move(layout))
 
 void Page::buildControls()
 {
+    setAccessibleDescription(layout_.accessibleDescription);
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const ControlLayout& c : layout_.controls) {
         QWidget* w = makeControl(c, this);
         w->setObjectName(c.name);
+        w->setAccessibleName(c.accessibleName);
         w->setGeometry(toPixels(c.rect));
         if (c.font)
             w->setFont(toQFont(*c.font));
