@@ -59,10 +59,11 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// Paints a ring `width` pixels wide just inside `outer`. Each pixel takes the
-// darker or the lighter end of the scheme's colours, whichever stands out
-// more against that pixel of `beneath` (the control as drawn unfocused, in
-// its own logical pixels), so the ring shows on any face or picture.
+// Paints a ring `width` logical pixels wide just inside `outer`. Each
+// device pixel takes the darker or the lighter end of the scheme's colours,
+// whichever stands out more against that pixel of `beneath` (the control as
+// drawn unfocused, at its device pixel ratio), so the ring shows on any
+// face or picture.
 void paintFocusRing(QPainter& painter, const QRect& outer, const QPalette& palette, const QImage& beneath, int width = 2)
 {
     QColor dark = palette.color(QPalette::WindowText), light = dark;
@@ -74,30 +75,46 @@ void paintFocusRing(QPainter& painter, const QRect& outer, const QPalette& palet
         if (luminance(c) > luminance(light))
             light = c;
     }
-    const QRect inner = outer.adjusted(width, width, -width, -width);
+    const qreal ratio = beneath.devicePixelRatio();
+    const auto device = [ratio](int v) { return int(std::lround(v * ratio)); };
+    const QRect ring(device(outer.left()), device(outer.top()), device(outer.width()), device(outer.height()));
+    const int band = std::max(1, device(width));
+    const QRect inner = ring.adjusted(band, band, -band, -band);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipping(false);
-    for (int y = outer.top(); y <= outer.bottom(); ++y) {
-        for (int x = outer.left(); x <= outer.right(); ++x) {
-            if (inner.contains(x, y))
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            if (inner.contains(x, y)) {
                 x = inner.right();
-            else if (beneath.valid(x, y)) {
-                const QColor under = beneath.pixelColor(x, y);
-                painter.fillRect(x, y, 1, 1, contrast(dark, under) >= contrast(light, under) ? dark : light);
+                continue;
             }
+            if (!beneath.valid(x, y))
+                continue;
+            const QColor under = beneath.pixelColor(x, y);
+            painter.fillRect(QRectF(x / ratio, y / ratio, 1 / ratio, 1 / ratio),
+                             contrast(dark, under) >= contrast(light, under) ? dark : light);
         }
     }
     painter.restore();
 }
 
-// An image of a control's own logical size over the colour beneath it.
-QImage blankLike(const QWidget* control)
+// A blank image of a control's area at its device pixel ratio, filled with
+// `ground`.
+QImage blankLike(const QWidget* area, const QColor& ground)
 {
-    QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
-    const QWidget* parent = control->parentWidget() ? control->parentWidget() : control;
-    image.fill(parent->palette().color(parent->backgroundRole()));
+    const qreal ratio = area->devicePixelRatioF();
+    QImage image(area->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ground);
     return image;
+}
+
+// What shows through where a control paints nothing.
+QColor groundOf(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget() ? control->parentWidget() : control;
+    return parent->palette().color(parent->backgroundRole());
 }
 
 }  // namespace
@@ -168,7 +185,7 @@ void CommandButton::paintEvent(QPaintEvent*)
     paintFace(painter, option);
     if (!showsKeyboardFocus(this))
         return;
-    QImage unfocused = blankLike(this);
+    QImage unfocused = blankLike(this, groundOf(this));
     {
         QStylePainter reference(&unfocused, this);
         paintFace(reference, option);
@@ -188,7 +205,7 @@ bool TextBox::event(QEvent* event)
     // The frame is painted here, the text by the viewport; the ring goes on the frame.
     const bool done = QPlainTextEdit::event(event);
     if (event->type() == QEvent::Paint && showsKeyboardFocus(this)) {
-        QImage unfocused = blankLike(this);
+        QImage unfocused = blankLike(this, groundOf(this));
         {
             QPainter reference(&unfocused);
             drawFrame(&reference);
@@ -205,8 +222,7 @@ void TextBox::paintEvent(QPaintEvent* event)
     if (!showsKeyboardFocus(this))
         return;
     // Inside the frame the text area's edge is blank base colour (its margin).
-    QImage unfocused(viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    unfocused.fill(viewport()->palette().color(viewport()->backgroundRole()));
+    const QImage unfocused = blankLike(viewport(), viewport()->palette().color(viewport()->backgroundRole()));
     QPainter painter(viewport());
     paintFocusRing(painter, viewport()->rect(), palette(), unfocused, 1);
 }
