@@ -17,6 +17,7 @@ rt::ControlLayout taskButton(int k)
     c.rect = {rt::Twips(3000 + 2640 * column), rt::Twips(960 + 1080 * row), 1815, 975};
     c.tabIndex = k >= 5 ? 20 - k : 15 + k;
     c.caption = QStringLiteral("Задача %1").arg(k);
+    c.accessibleName = c.caption;
     c.font = rt::FontSpec{"Arial", 15.75, rt::kBoldWeight};
     c.backColor = rt::kHighlight;
     return c;
@@ -44,6 +45,7 @@ rt::PageLayout form1Layout()
     layout.icon = kWindowIcon;
     layout.clientWidth = 15240;
     layout.clientHeight = 6435;
+    layout.accessibleDescription = QStringLiteral("Меню");
     // Stored order: Command4, Command3, Command2, Command1, Command5..20, Label1.
     for (int k : {4, 3, 2, 1})
         layout.controls.push_back(taskButton(k));
@@ -55,6 +57,7 @@ rt::PageLayout form1Layout()
     title.rect = {3120, 360, 9735, 615};
     title.tabIndex = 20;
     title.caption = QStringLiteral("Сборник задач Zorvat по информатике. С решениями.");
+    title.accessibleName = title.caption;
     title.font = rt::FontSpec{"Arial", 18, rt::kBoldWeight};
     title.foreColor = rt::kHighlightText;
     title.transparent = true;

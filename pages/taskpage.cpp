@@ -34,6 +34,7 @@ rt::PageLayout taskPageLayout(const TaskLayout& row, const QString& statement, c
     layout.clientWidth = row.clientWidth;
     layout.clientHeight = row.clientHeight;
     layout.font = row.pageFont;
+    layout.accessibleDescription = QStringLiteral("Задача %1").arg(row.form - 1);
 
     rt::ControlLayout label;
     label.kind = rt::ControlKind::Label;
@@ -44,6 +45,7 @@ rt::PageLayout taskPageLayout(const TaskLayout& row, const QString& statement, c
     label.font = row.labelFont;
     label.foreColor = row.labelColour;
     label.transparent = true;
+    label.accessibleName = QStringLiteral("Условие задачи");
 
     rt::ControlLayout box;
     box.kind = rt::ControlKind::TextBox;
@@ -53,6 +55,7 @@ rt::PageLayout taskPageLayout(const TaskLayout& row, const QString& statement, c
     box.caption = listing;
     box.font = row.listingFont;
     box.multiLine = true;
+    box.accessibleName = QStringLiteral("Текст решения");
 
     rt::ControlLayout solve;
     solve.name = solveButtonName(row.form);
@@ -63,6 +66,7 @@ rt::PageLayout taskPageLayout(const TaskLayout& row, const QString& statement, c
     solve.backColor = row.solveBackColor;
     solve.maskColor = row.solveMaskColor;
     solve.cancel = row.solveIsCancel;
+    solve.accessibleName = solve.caption;
 
     rt::ControlLayout back;
     back.name = menuButtonName(row.form);
@@ -72,6 +76,7 @@ rt::PageLayout taskPageLayout(const TaskLayout& row, const QString& statement, c
     back.graphical = true;
     back.picture = kMenuPicture;
     back.toolTip = QStringLiteral("MENU");
+    back.accessibleName = back.toolTip;  // it has a picture, no caption
 
     layout.controls = {label, box, solve, back};
     return layout;

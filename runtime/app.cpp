@@ -146,6 +146,9 @@ void createPage(const PageDescription& description)
                            QStringLiteral("Не удалось создать окно %1.").arg(description.name));
     }
     description.slot->page_.reset(page);
+    // The program carries its first page's icon, so every window shows it, dialogs too.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(page->windowIcon());
 }
 
 Status showPage(Page& page)

@@ -1,10 +1,135 @@
 #include "controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace rt {
+
+namespace {
+
+bool keyboardInUse = false;
+
+// Notes the program's first key press, whichever window takes it.
+class KeyboardWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && !keyboardInUse) {
+            keyboardInUse = true;
+            if (QWidget* focus = QApplication::focusWidget())
+                focus->update();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void watchKeyboard()
+{
+    static KeyboardWatch* watch = [] {
+        auto* w = new KeyboardWatch;
+        w->setParent(qApp);
+        qApp->installEventFilter(w);
+        return w;
+    }();
+    (void)watch;
+}
+
+void noteFocusReason(Qt::FocusReason reason)
+{
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        keyboardInUse = true;
+}
+
+// Relative luminance and contrast ratio as accessibility guidelines define them.
+double luminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Paints a ring `width` logical pixels wide just inside `outer`. Each
+// device pixel takes the darker or the lighter end of the scheme's colours,
+// whichever stands out more against that pixel of `beneath` (the control as
+// drawn unfocused, at its device pixel ratio), so the ring shows on any
+// face or picture.
+void paintFocusRing(QPainter& painter, const QRect& outer, const QPalette& palette, const QImage& beneath, int width = 2)
+{
+    QColor dark = palette.color(QPalette::WindowText), light = dark;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText,
+                                     QPalette::Base, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText}) {
+        const QColor c = palette.color(QPalette::Active, role);
+        if (luminance(c) < luminance(dark))
+            dark = c;
+        if (luminance(c) > luminance(light))
+            light = c;
+    }
+    const qreal ratio = beneath.devicePixelRatio();
+    const auto device = [ratio](int v) { return int(std::lround(v * ratio)); };
+    const QRect ring(device(outer.left()), device(outer.top()), device(outer.width()), device(outer.height()));
+    const int band = std::max(1, device(width));
+    const QRect inner = ring.adjusted(band, band, -band, -band);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipping(false);
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            if (inner.contains(x, y)) {
+                x = inner.right();
+                continue;
+            }
+            if (!beneath.valid(x, y))
+                continue;
+            const QColor under = beneath.pixelColor(x, y);
+            painter.fillRect(QRectF(x / ratio, y / ratio, 1 / ratio, 1 / ratio),
+                             contrast(dark, under) >= contrast(light, under) ? dark : light);
+        }
+    }
+    painter.restore();
+}
+
+// A blank image of a control's area at its device pixel ratio, filled with
+// `ground`.
+QImage blankLike(const QWidget* area, const QColor& ground)
+{
+    const qreal ratio = area->devicePixelRatioF();
+    QImage image(area->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ground);
+    return image;
+}
+
+// What shows through where a control paints nothing.
+QColor groundOf(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget() ? control->parentWidget() : control;
+    return parent->palette().color(parent->backgroundRole());
+}
+
+}  // namespace
+
+bool showsKeyboardFocus(const QWidget* control)
+{
+    return control->hasFocus() && (keyboardInUse || control->window()->testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
+// --- command button -------------------------------------------------------
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent)
+{
+    watchKeyboard();
+}
 
 void CommandButton::setPicture(const QPixmap& picture)
 {
@@ -23,31 +148,105 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-void CommandButton::paintEvent(QPaintEvent* event)
+void CommandButton::focusInEvent(QFocusEvent* event)
+{
+    noteFocusReason(event->reason());
+    QPushButton::focusInEvent(event);
+}
+
+void CommandButton::paintFace(QStylePainter& painter, const QStyleOptionButton& option) const
 {
     if (picture_.isNull()) {
-        QPushButton::paintEvent(event);
+        painter.drawControl(QStyle::CE_PushButton, option);
         return;
     }
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    option.icon = QIcon();
-    painter.drawControl(QStyle::CE_PushButtonBevel, option);
-    const QRect face = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.setClipRect(face);
+    QStyleOptionButton bevel = option;
+    bevel.text.clear();
+    bevel.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButtonBevel, bevel);
+    painter.save();
+    painter.setClipRect(style()->subElementRect(QStyle::SE_PushButtonContents, &bevel, this));
     const QSize size = picture_.deviceIndependentSize().toSize();
     QPoint origin((width() - size.width()) / 2, (height() - size.height()) / 2);
     if (isDown())
         origin += QPoint(1, 1);
     painter.drawPixmap(origin, picture_);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = face;
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    painter.restore();
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    // The style's own focus cue barely shows on the highlight background:
+    // the face is drawn as unfocused and the ring marks the focus instead.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~QStyle::State_HasFocus;
+    QStylePainter painter(this);
+    paintFace(painter, option);
+    if (!showsKeyboardFocus(this))
+        return;
+    QImage unfocused = blankLike(this, groundOf(this));
+    {
+        QStylePainter reference(&unfocused, this);
+        paintFace(reference, option);
     }
+    paintFocusRing(painter, rect().adjusted(1, 1, -1, -1), palette(), unfocused);
+}
+
+// --- text box ---------------------------------------------------------------
+
+TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent)
+{
+    watchKeyboard();
+}
+
+bool TextBox::event(QEvent* event)
+{
+    // The frame is painted here, the text by the viewport; the ring goes on the frame.
+    const bool done = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint && showsKeyboardFocus(this)) {
+        QImage unfocused = blankLike(this, groundOf(this));
+        {
+            QPainter reference(&unfocused);
+            drawFrame(&reference);
+        }
+        QPainter painter(this);
+        paintFocusRing(painter, rect(), palette(), unfocused, frameWidth());
+    }
+    return done;
+}
+
+void TextBox::paintEvent(QPaintEvent* event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (!showsKeyboardFocus(this))
+        return;
+    // Inside the frame the text area's edge is blank base colour (its margin).
+    const QImage unfocused = blankLike(viewport(), viewport()->palette().color(viewport()->backgroundRole()));
+    QPainter painter(viewport());
+    paintFocusRing(painter, viewport()->rect(), palette(), unfocused, 1);
+}
+
+void TextBox::scrollContentsBy(int dx, int dy)
+{
+    QPlainTextEdit::scrollContentsBy(dx, dy);
+    if (showsKeyboardFocus(this))
+        viewport()->update();  // the scroll moved the ring's edge with the text
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    noteFocusReason(event->reason());
+    QPlainTextEdit::focusInEvent(event);
+    update();
+    viewport()->update();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    update();
+    viewport()->update();
 }
 
 }  // namespace rt

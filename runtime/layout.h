@@ -71,6 +71,7 @@ struct ControlLayout {
     QString picture;                  // resource path of the picture
     QString toolTip;
     bool cancel = false;              // clicked by Esc anywhere on the page
+    QString accessibleName;           // what a screen reader says the control does
 };
 
 struct PageLayout {
@@ -82,6 +83,7 @@ struct PageLayout {
     int startUpPosition = 2;  // centred on the screen
     std::optional<FontSpec> font;
     std::vector<ControlLayout> controls;
+    QString accessibleDescription;  // what the page is for: every caption is the same
 };
 
 // Registers fonts with Cyrillic glyphs for the names the layouts use.

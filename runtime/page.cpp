@@ -3,6 +3,7 @@
 #include "app.h"
 #include "controls.h"
 #include "errors.h"
+#include "services.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -116,6 +117,7 @@ QWidget* makeControl(const ControlLayout& c, QWidget* page)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFocusPolicy(Qt::NoFocus);
         label->setAutoFillBackground(!c.transparent);
+        label->setAccessibleDescription(c.caption);  // the text itself, under a short name
         if (c.foreColor) {
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, toQColor(*c.foreColor));
@@ -124,7 +126,7 @@ QWidget* makeControl(const ControlLayout& c, QWidget* page)
         return label;
     }
     case ControlKind::TextBox: {
-        auto* box = new QPlainTextEdit(page);
+        auto* box = new TextBox(page);
         box->setPlainText(c.caption);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -167,10 +169,12 @@ Page::Page(PageLayout layout) : layout_(std::move(layout))
 
 void Page::buildControls()
 {
+    setAccessibleDescription(layout_.accessibleDescription);
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const ControlLayout& c : layout_.controls) {
         QWidget* w = makeControl(c, this);
         w->setObjectName(c.name);
+        w->setAccessibleName(c.accessibleName);
         w->setGeometry(toPixels(c.rect));
         if (c.font)
             w->setFont(toQFont(*c.font));
@@ -211,7 +215,10 @@ void Page::onClick(const QString& button, std::function<void()> handler)
                            QStringLiteral("Не удалось создать окно %1: в нём нет кнопки %2.")
                                .arg(objectName(), button));
     }
-    connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler)] { dispatch(handler); });
+    connect(b, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
+        const RunningClick running(this);  // owns the run's prompts and error reports
+        dispatch(handler);
+    });
 }
 
 void Page::printEntry(Comma, bool& open)

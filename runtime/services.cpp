@@ -12,11 +12,53 @@ namespace rt {
 namespace {
 DialogServices realDialogs;
 Services* current = &realDialogs;
+QPointer<QWidget> runningPage;
+
+// When a dialog closes, its page is the active window again with the focus
+// where it was: some window systems (and offscreen) activate no window by
+// themselves, and keys would go nowhere until the next click.
+class FocusReturn {
+public:
+    explicit FocusReturn(QWidget* page) : page_(page), focus_(page ? page->focusWidget() : nullptr) {}
+    ~FocusReturn()
+    {
+        if (!page_ || !page_->isVisible())
+            return;
+        page_->activateWindow();
+        if (focus_ && focus_->window() == page_)
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> page_;
+    QPointer<QWidget> focus_;
+};
+
 }  // namespace
+
+RunningClick::RunningClick(QWidget* page) : outer_(runningPage)
+{
+    runningPage = page;
+}
+
+RunningClick::~RunningClick()
+{
+    runningPage = outer_;
+}
+
+QWidget* RunningClick::owner()
+{
+    return runningPage && runningPage->isVisible() ? runningPage.data() : nullptr;
+}
 
 std::optional<QString> DialogServices::prompt(const QString& text, const QString& title, const QString& defaultText)
 {
-    QInputDialog dialog;
+    QWidget* owner = RunningClick::owner();
+    const FocusReturn focusReturn(owner);  // after the dialog is gone
+    QInputDialog dialog(owner);
+    dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowTitle(title);
     dialog.setLabelText(text);
     dialog.setTextValue(defaultText);
@@ -31,7 +73,10 @@ std::optional<QString> DialogServices::prompt(const QString& text, const QString
 
 void DialogServices::reportError(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zorvat"), message, QMessageBox::Ok);
+    QWidget* owner = RunningClick::owner();
+    const FocusReturn focusReturn(owner);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zorvat"), message, QMessageBox::Ok, owner);
+    box.setWindowModality(Qt::ApplicationModal);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     box.exec();
 }

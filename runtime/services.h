@@ -4,11 +4,30 @@
 
 #include "value.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <optional>
 
 namespace rt {
+
+// The page whose button started the running click: the prompts and error
+// reports of that run belong to it. Lives for the length of the click.
+class RunningClick {
+public:
+    explicit RunningClick(QWidget* page);
+    ~RunningClick();
+    RunningClick(const RunningClick&) = delete;
+    RunningClick& operator=(const RunningClick&) = delete;
+
+    // The page of the innermost running click while it is visible; null
+    // when no page can own a dialog (start-up, or the page was hidden).
+    static QWidget* owner();
+
+private:
+    QPointer<QWidget> outer_;
+};
 
 class Services {
 public:
@@ -19,7 +38,9 @@ public:
     virtual void endProgram(int status) = 0;
 };
 
-// The real dialogs; the default until setServices() installs another.
+// The real dialogs, owned by RunningClick::owner(): modal to the whole
+// program, over that page, and handing it back the focus when they close.
+// The default until setServices() installs another.
 class DialogServices : public Services {
 public:
     std::optional<QString> prompt(const QString& text, const QString& title, const QString& defaultText) override;

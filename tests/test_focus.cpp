@@ -1,0 +1,147 @@
+// The keyboard focus shows on every focusable control of every page: the
+// pixels that change when a control takes the focus differ from its
+// unfocused look by a contrast of at least 3:1.
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+double luminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void settle()
+{
+    for (int k = 0; k < 3; ++k)
+        QCoreApplication::processEvents();
+}
+
+struct Change {
+    int pixels = 0;
+    int weak = 0;  // changed by less than 3:1
+    double weakest = 99;
+};
+
+Change compare(const QImage& unfocused, const QImage& focused)
+{
+    Change c;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            const QColor a = unfocused.pixelColor(x, y), b = focused.pixelColor(x, y);
+            if (a == b)
+                continue;
+            ++c.pixels;
+            const double ratio = contrast(a, b);
+            c.weakest = std::min(c.weakest, ratio);
+            c.weak += ratio < 3.0;
+        }
+    }
+    return c;
+}
+
+// Renders the control unfocused (the focus elsewhere on its page) and
+// focused by Tab, and checks what changed, and that nothing moved.
+void expectVisibleFocus(QWidget* control, QWidget* elsewhere)
+{
+    ASSERT_NE(control, nullptr);
+    SCOPED_TRACE(control->window()->objectName().toStdString() + " " + control->objectName().toStdString());
+    const QRect place = control->geometry();
+    elsewhere->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_FALSE(control->hasFocus());
+    const QImage unfocused = control->grab().toImage();
+    control->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_TRUE(control->hasFocus());
+    const QImage focused = control->grab().toImage();
+    elsewhere->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(control->grab().toImage(), unfocused) << "the unfocused look comes back";
+    EXPECT_EQ(control->geometry(), place);
+
+    ASSERT_EQ(focused.size(), unfocused.size());
+    const Change c = compare(unfocused, focused);
+    // A ring around the control, not a speck: most of its perimeter changes.
+    EXPECT_GE(c.pixels, control->width() + control->height());
+    EXPECT_EQ(c.weak, 0) << "weakest change " << c.weakest << ":1 of " << c.pixels << " pixels";
+}
+
+TEST(FocusIndicator, EveryTaskButtonOnTheMenu)
+{
+    test::startProgram();
+    rt::Page& form1 = test::pageOf(1);
+    settle();
+    for (int k = 1; k <= 20; ++k) {
+        QWidget* other = form1.control(QStringLiteral("Command%1").arg(k == 1 ? 2 : 1));
+        expectVisibleFocus(form1.control(QStringLiteral("Command%1").arg(k)), other);
+    }
+}
+
+TEST(FocusIndicator, SolveMenuAndListingOnEveryTaskPage)
+{
+    test::startProgram();
+    for (int form = pages::kFirstTaskForm; form <= pages::kLastTaskForm; ++form) {
+        test::openTask(form);
+        rt::Page& page = test::pageOf(form);
+        settle();
+        QWidget* solve = page.control(pages::solveButtonName(form));
+        QWidget* back = page.control(pages::menuButtonName(form));
+        QWidget* listing = page.control("Text1");
+        expectVisibleFocus(solve, back);
+        expectVisibleFocus(back, solve);
+        expectVisibleFocus(listing, solve);
+        test::click(form, pages::menuButtonName(form));
+    }
+}
+
+TEST(FocusIndicator, TheTabKeyShowsWhereTheFocusWent)
+{
+    test::startProgram();
+    rt::Page& form1 = test::pageOf(1);
+    settle();
+    QWidget* next = form1.control("Command19");
+    const QImage before = next->grab().toImage();
+    QTest::keyClick(form1.focusWidget(), Qt::Key_Tab);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), next);
+    const Change c = compare(before, next->grab().toImage());
+    EXPECT_GE(c.pixels, next->width() + next->height());
+    EXPECT_EQ(c.weak, 0);
+}
+
+TEST(FocusIndicator, AnUnfocusedButtonLooksAsTheToolkitDrawsIt)
+{
+    // Only the focus is drawn differently: unfocused, a task button is the
+    // style's own push button.
+    test::startProgram();
+    rt::Page& form1 = test::pageOf(1);
+    settle();
+    QWidget* button = form1.control("Command7");
+    QPushButton plain(QStringLiteral("Задача 7"), &form1);
+    plain.setGeometry(button->geometry());
+    plain.setFont(button->font());
+    plain.setFocusPolicy(Qt::NoFocus);
+    plain.show();
+    settle();
+    EXPECT_EQ(plain.grab().toImage(), button->grab().toImage());
+}
+
+}  // namespace
