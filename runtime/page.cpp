@@ -3,11 +3,13 @@
 #include "app.h"
 #include "controls.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
+#include <QHideEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -15,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -115,12 +118,7 @@ QWidget* makeControl(const ControlLayout& c, QWidget* page)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFocusPolicy(Qt::NoFocus);
         label->setAutoFillBackground(!c.transparent);
-        if (c.foreColor) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, toQColor(*c.foreColor));
-            label->setPalette(palette);
-        }
-        return label;
+        return label;  // its text colour is the page's to set (applyColours)
     }
     case ControlKind::TextBox: {
         auto* box = new QPlainTextEdit(page);
@@ -135,12 +133,30 @@ QWidget* makeControl(const ControlLayout& c, QWidget* page)
     return nullptr;
 }
 
+// Qt tells the application of a new palette at once but its windows only
+// from the event loop; passing it on at once recolours every page before
+// anything is drawn with the old scheme.
+class SchemeForwarder : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<Page*>(w))
+                    QCoreApplication::sendEvent(w, event);
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 void preparePages()
 {
     static const bool once = [] {
         installFontSubstitutes();
+        qApp->installEventFilter(new SchemeForwarder(qApp));
         return true;
     }();
     (void)once;
@@ -154,14 +170,37 @@ Page::Page(PageLayout layout) : layout_(std::move(layout))
     if (!layout_.icon.isEmpty())
         setWindowIcon(sharedIcon(layout_.icon));
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, toQColor(layout_.backColor));
-    setPalette(palette);
     if (layout_.font)
         setFont(toQFont(*layout_.font));
     surface_.setFont(font());
     resize(twipsToPixels(layout_.clientWidth), twipsToPixels(layout_.clientHeight));
     buildControls();
+    applyColours();
+}
+
+void Page::applyColours()
+{
+    QPalette own = palette();
+    own.setColor(QPalette::Window, toQColor(layout_.backColor));
+    setPalette(own);
+    for (const ControlLayout& c : layout_.controls) {
+        QWidget* w = c.kind == ControlKind::Label && c.foreColor ? control(c.name) : nullptr;
+        if (!w)
+            continue;
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::WindowText, toQColor(*c.foreColor));
+        w->setPalette(palette);
+    }
+}
+
+void Page::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A scheme change reaches Qt as a new application palette, which every
+    // page, hidden or not, takes as a change of its own palette. Setting the
+    // same colours again changes nothing, so this ends at once.
+    if (event->type() == QEvent::PaletteChange)
+        applyColours();
 }
 
 void Page::buildControls()
@@ -189,7 +228,7 @@ void Page::buildControls()
     for (size_t k = 1; k < tabOrder.size(); ++k)
         QWidget::setTabOrder(tabOrder[k - 1].second, tabOrder[k].second);
     if (!tabOrder.empty())
-        firstFocus_ = tabOrder.front().second;
+        focus_ = tabOrder.front().second;
 }
 
 QStringList Page::printedText() const
@@ -243,17 +282,28 @@ void Page::closeEvent(QCloseEvent* event)
 void Page::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (shownOnce_)
-        return;
-    // The first show centres the window and gives the first control the
-    // focus; later shows bring the page back as it was left.
-    shownOnce_ = true;
-    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
+    if (event->spontaneous())
+        return;  // a window restored from the task bar, not a show of the page
+    // The first show centres the window; every show gives the focus to the
+    // first control, then to the control that had it when the page was hidden.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
     }
-    if (firstFocus_)
-        firstFocus_->setFocus(Qt::OtherFocusReason);
+    if (focus_)
+        focus_->setFocus(Qt::OtherFocusReason);
+}
+
+void Page::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // An activation that reaches the window after it is hidden makes Qt move
+    // the focus on to the next control, so the page keeps its own note.
+    if (!event->spontaneous() && focusWidget())
+        focus_ = focusWidget();
 }
 
 }  // namespace rt

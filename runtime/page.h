@@ -92,12 +92,16 @@ public:
     void onClick(const QString& button, std::function<void()> handler);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildControls();
+    // Resolves the layout's colours, system colours from the application palette.
+    void applyColours();
     void printEntry(Semicolon, bool& open) { open = true; }
     void printEntry(Comma, bool& open);
     void printEntry(const Variant& item, bool& open);
@@ -105,7 +109,7 @@ private:
 
     PageLayout layout_;
     PageSurface surface_;
-    QWidget* firstFocus_ = nullptr;
+    QWidget* focus_ = nullptr;  // the control to focus at the next show
     bool shownOnce_ = false;
 };
 
