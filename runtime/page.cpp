@@ -12,14 +12,17 @@
 #include <QHideEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace rt {
 
@@ -279,20 +282,66 @@ void Page::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
+namespace {
+
+// The frame the window manager last put round a page. All pages have the
+// same kind of frame, so it stands in for a new window's own until that
+// is known, which is only once the window manager has framed it.
+QMargins knownFrame;
+
+}  // namespace
+
+void Page::setVisible(bool visible)
+{
+    // The first show is placed before Qt makes the window, when a position
+    // is taken as that of the frame's top left corner.
+    if (visible && !shownOnce_) {
+        placedWith_ = knownFrame;
+        centreOnScreen(knownFrame);
+    }
+    QWidget::setVisible(visible);
+}
+
+// Centres the whole window, `frame` included, on the available area of its
+// screen; a window larger than the area keeps its top left corner (title
+// bar and window menu) on the screen.
+void Page::centreOnScreen(const QMargins& frame)
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = size().grownBy(frame);
+    const QPoint corner(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+                        area.top() + std::max(0, (area.height() - outer.height()) / 2));
+    if (testAttribute(Qt::WA_WState_Created))
+        setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
+    else
+        move(corner);
+}
+
+void Page::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        return;  // not framed (yet), or no window manager
+    knownFrame = frame;
+    // A first show placed with another frame than the one it got is placed
+    // again, once, as the window manager frames it.
+    const std::optional<QMargins> guessed = std::exchange(placedWith_, std::nullopt);
+    if (guessed && *guessed != frame)
+        centreOnScreen(frame);
+}
+
 void Page::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;  // a window restored from the task bar, not a show of the page
-    // The first show centres the window; every show gives the focus to the
-    // first control, then to the control that had it when the page was hidden.
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
-        }
-    }
+    // Every show gives the focus to the first control, then to the control
+    // that had it when the page was hidden.
+    shownOnce_ = true;
     if (focus_)
         focus_->setFocus(Qt::OtherFocusReason);
 }
@@ -304,6 +353,7 @@ void Page::hideEvent(QHideEvent* event)
     // the focus on to the next control, so the page keeps its own note.
     if (!event->spontaneous() && focusWidget())
         focus_ = focusWidget();
+    placedWith_.reset();
 }
 
 }  // namespace rt

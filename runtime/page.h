@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 
@@ -91,12 +92,15 @@ public:
     // Enter, or Esc for a cancel button), with run-time errors reported.
     void onClick(const QString& button, std::function<void()> handler);
 
+    void setVisible(bool visible) override;
+
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void buildControls();
@@ -106,11 +110,14 @@ private:
     void printEntry(Comma, bool& open);
     void printEntry(const Variant& item, bool& open);
     void repaintLastLine();
+    void centreOnScreen(const QMargins& frame);
 
     PageLayout layout_;
     PageSurface surface_;
     QWidget* focus_ = nullptr;  // the control to focus at the next show
     bool shownOnce_ = false;
+    // The frame the first show was placed with, until the real one is known.
+    std::optional<QMargins> placedWith_;
 };
 
 }  // namespace rt

@@ -1,15 +1,17 @@
 // Page windows as the desktop sees them: colours that follow the scheme,
-// focus that survives any timing of a switch.
+// focus that survives any timing of a switch, the place of a first show.
 #include "support.h"
 
 #include "pages/taskpage.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <utility>
@@ -184,6 +186,60 @@ TEST(ActivationAfterHide, LeavesTheFocusOfTheHiddenPage)
     test::click(1, "Command6");
     QCoreApplication::processEvents();
     EXPECT_EQ(form7.focusWidget(), form7.control("Command2"));
+}
+
+// --- first show ---------------------------------------------------------
+
+// Along each axis the whole window, frame included, is centred on the
+// available area of its screen or, where larger, starts at the area's start.
+void expectPlacedOnItsScreen(rt::Page& page)
+{
+    QCoreApplication::processEvents();
+    const QRect frame = page.frameGeometry();
+    const QRect area = page.screen()->availableGeometry();
+    ASSERT_NE(frame, page.geometry()) << "the platform gives no frame";
+    const auto axis = [](int start, int length, int areaStart, int areaLength, const char* name) {
+        if (length <= areaLength) {
+            const int before = start - areaStart, after = areaStart + areaLength - (start + length);
+            EXPECT_LE(std::abs(before - after), 1) << name << " gaps " << before << " and " << after;
+        } else {
+            EXPECT_EQ(start, areaStart) << name;
+        }
+    };
+    axis(frame.left(), frame.width(), area.left(), area.width(), "across");
+    axis(frame.top(), frame.height(), area.top(), area.height(), "down");
+}
+
+// Also run on two screens, the first wider than every page (see CMakeLists.txt).
+TEST(FirstShow, EveryPageIsCentredOrKeepsItsCornerOnTheScreen)
+{
+    test::startProgram();
+    SCOPED_TRACE("Form1");
+    expectPlacedOnItsScreen(test::pageOf(1));
+    for (int form = 2; form <= menu::kPageCount; ++form) {
+        SCOPED_TRACE(form);
+        test::openTask(form);
+        expectPlacedOnItsScreen(test::pageOf(form));
+        test::click(form, pages::menuButtonName(form));
+    }
+}
+
+TEST(FirstShow, OnASmallerSecondScreenTheCornerStaysOnThatScreen)
+{
+    if (QGuiApplication::screens().size() < 2)
+        GTEST_SKIP() << "needs the two-screen platform configuration";
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* small = *std::min_element(screens.begin(), screens.end(), [](QScreen* a, QScreen* b) {
+        return a->geometry().width() < b->geometry().width();
+    });
+    test::startProgram();
+    rt::Page& page = test::pageOf(5);  // made, not yet shown
+    page.move(small->geometry().topLeft() + QPoint(20, 20));  // so it opens on that screen
+    test::click(1, "Command4");
+    ASSERT_TRUE(page.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.screen(), small);
+    EXPECT_EQ(page.frameGeometry().topLeft(), small->availableGeometry().topLeft());
 }
 
 }  // namespace
