@@ -136,6 +136,11 @@ QWidget* makeControl(const ControlLayout& c, QWidget* page)
     return nullptr;
 }
 
+// The frame the window manager last put round a page. All pages have the
+// same kind of frame, so it stands in for a new window's own until that
+// is known, which is only once the window manager has framed it.
+QMargins knownFrame;
+
 // Qt tells the application of a new palette at once but its windows only
 // from the event loop; passing it on at once recolours every page before
 // anything is drawn with the old scheme.
@@ -281,15 +286,6 @@ void Page::closeEvent(QCloseEvent* event)
     event->accept();
     QCoreApplication::quit();
 }
-
-namespace {
-
-// The frame the window manager last put round a page. All pages have the
-// same kind of frame, so it stands in for a new window's own until that
-// is known, which is only once the window manager has framed it.
-QMargins knownFrame;
-
-}  // namespace
 
 void Page::setVisible(bool visible)
 {

@@ -192,16 +192,24 @@ TEST(ActivationAfterHide, LeavesTheFocusOfTheHiddenPage)
 
 // Along each axis the whole window, frame included, is centred on the
 // available area of its screen or, where larger, starts at the area's start.
+// Odd sizes and a scale of 1.5 leave the gaps a pixel or two apart.
+// Run under X too: there a window manager frames a window a little after
+// its show, and the page places itself again then.
 void expectPlacedOnItsScreen(rt::Page& page)
 {
     QCoreApplication::processEvents();
+    if (QGuiApplication::platformName() == u"offscreen") {
+        ASSERT_NE(page.frameGeometry(), page.geometry()) << "the platform gives no frame";
+    } else {
+        (void)QTest::qWaitFor([&] { return page.frameGeometry() != page.geometry(); }, 1000);  // none without one
+        QTest::qWait(200);
+    }
     const QRect frame = page.frameGeometry();
     const QRect area = page.screen()->availableGeometry();
-    ASSERT_NE(frame, page.geometry()) << "the platform gives no frame";
     const auto axis = [](int start, int length, int areaStart, int areaLength, const char* name) {
         if (length <= areaLength) {
             const int before = start - areaStart, after = areaStart + areaLength - (start + length);
-            EXPECT_LE(std::abs(before - after), 1) << name << " gaps " << before << " and " << after;
+            EXPECT_LE(std::abs(before - after), 2) << name << " gaps " << before << " and " << after;
         } else {
             EXPECT_EQ(start, areaStart) << name;
         }
