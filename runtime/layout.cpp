@@ -21,11 +21,15 @@ QRect toPixels(const TwipsRect& r)
 QColor toQColor(Colour c)
 {
     if (c & kSystemColourBit) {
+        // Read from the application palette each time, so the colour
+        // follows the user's scheme.
         const QPalette palette = QApplication::palette();
         switch (c & ~kSystemColourBit) {
         case 13: return palette.color(QPalette::Active, QPalette::Highlight);
         case 14: return palette.color(QPalette::Active, QPalette::HighlightedText);
-        default: return QColor(212, 208, 200);  // inactive border: Qt has no role for it
+        // Inactive border has no role of its own; Midlight (#CACACA in Qt's
+        // default light scheme) is the role nearest its classic #D4D0C8.
+        default: return palette.color(QPalette::Active, QPalette::Midlight);
         }
     }
     return QColor(int(c & 0xff), int(c >> 8 & 0xff), int(c >> 16 & 0xff));

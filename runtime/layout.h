@@ -35,6 +35,7 @@ constexpr Colour kInactiveBorder = systemColour(11);
 constexpr Colour kHighlight = systemColour(13);
 constexpr Colour kHighlightText = systemColour(14);
 constexpr Colour kWhite = rgb(255, 255, 255);
+// A system colour is looked up in the application palette at the call.
 QColor toQColor(Colour c);
 
 constexpr int kCyrillicCharset = 204;

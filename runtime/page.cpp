@@ -5,20 +5,26 @@
 #include "errors.h"
 #include "services.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
+#include <QHideEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace rt {
 
@@ -118,12 +124,7 @@ QWidget* makeControl(const ControlLayout& c, QWidget* page)
         label->setFocusPolicy(Qt::NoFocus);
         label->setAutoFillBackground(!c.transparent);
         label->setAccessibleDescription(c.caption);  // the text itself, under a short name
-        if (c.foreColor) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, toQColor(*c.foreColor));
-            label->setPalette(palette);
-        }
-        return label;
+        return label;  // its text colour is the page's to set (applyColours)
     }
     case ControlKind::TextBox: {
         auto* box = new TextBox(page);
@@ -138,12 +139,35 @@ QWidget* makeControl(const ControlLayout& c, QWidget* page)
     return nullptr;
 }
 
+// The frame the window manager last put round a page. All pages have the
+// same kind of frame, so it stands in for a new window's own until that
+// is known, which is only once the window manager has framed it.
+QMargins knownFrame;
+
+// Qt tells the application of a new palette at once but its windows only
+// from the event loop; passing it on at once recolours every page before
+// anything is drawn with the old scheme.
+class SchemeForwarder : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<Page*>(w))
+                    QCoreApplication::sendEvent(w, event);
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 void preparePages()
 {
     static const bool once = [] {
         installFontSubstitutes();
+        qApp->installEventFilter(new SchemeForwarder(qApp));
         return true;
     }();
     (void)once;
@@ -157,14 +181,37 @@ Page::Page(PageLayout layout) : layout_(std::move(layout))
     if (!layout_.icon.isEmpty())
         setWindowIcon(sharedIcon(layout_.icon));
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, toQColor(layout_.backColor));
-    setPalette(palette);
     if (layout_.font)
         setFont(toQFont(*layout_.font));
     surface_.setFont(font());
     resize(twipsToPixels(layout_.clientWidth), twipsToPixels(layout_.clientHeight));
     buildControls();
+    applyColours();
+}
+
+void Page::applyColours()
+{
+    QPalette own = palette();
+    own.setColor(QPalette::Window, toQColor(layout_.backColor));
+    setPalette(own);
+    for (const ControlLayout& c : layout_.controls) {
+        QWidget* w = c.kind == ControlKind::Label && c.foreColor ? control(c.name) : nullptr;
+        if (!w)
+            continue;
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::WindowText, toQColor(*c.foreColor));
+        w->setPalette(palette);
+    }
+}
+
+void Page::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A scheme change reaches Qt as a new application palette, which every
+    // page, hidden or not, takes as a change of its own palette. Setting the
+    // same colours again changes nothing, so this ends at once.
+    if (event->type() == QEvent::PaletteChange)
+        applyColours();
 }
 
 void Page::buildControls()
@@ -194,7 +241,7 @@ void Page::buildControls()
     for (size_t k = 1; k < tabOrder.size(); ++k)
         QWidget::setTabOrder(tabOrder[k - 1].second, tabOrder[k].second);
     if (!tabOrder.empty())
-        firstFocus_ = tabOrder.front().second;
+        focus_ = tabOrder.front().second;
 }
 
 QStringList Page::printedText() const
@@ -253,20 +300,69 @@ void Page::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
+void Page::setVisible(bool visible)
+{
+    // The first show is placed before Qt makes the window, when a position
+    // is taken as that of the frame's top left corner.
+    if (visible && !shownOnce_) {
+        placedWith_ = knownFrame;
+        centreOnScreen(knownFrame);
+    }
+    QWidget::setVisible(visible);
+}
+
+// Centres the whole window, `frame` included, on the available area of its
+// screen; a window larger than the area keeps its top left corner (title
+// bar and window menu) on the screen.
+void Page::centreOnScreen(const QMargins& frame)
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = size().grownBy(frame);
+    const QPoint corner(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+                        area.top() + std::max(0, (area.height() - outer.height()) / 2));
+    if (testAttribute(Qt::WA_WState_Created))
+        setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
+    else
+        move(corner);
+}
+
+void Page::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        return;  // not framed (yet), or no window manager
+    knownFrame = frame;
+    // A first show placed with another frame than the one it got is placed
+    // again, once, as the window manager frames it.
+    const std::optional<QMargins> guessed = std::exchange(placedWith_, std::nullopt);
+    if (guessed && *guessed != frame)
+        centreOnScreen(frame);
+}
+
 void Page::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (shownOnce_)
-        return;
-    // The first show centres the window and gives the first control the
-    // focus; later shows bring the page back as it was left.
+    if (event->spontaneous())
+        return;  // a window restored from the task bar, not a show of the page
+    // Every show gives the focus to the first control, then to the control
+    // that had it when the page was hidden.
     shownOnce_ = true;
-    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
-    if (firstFocus_)
-        firstFocus_->setFocus(Qt::OtherFocusReason);
+    if (focus_)
+        focus_->setFocus(Qt::OtherFocusReason);
+}
+
+void Page::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // An activation that reaches the window after it is hidden makes Qt move
+    // the focus on to the next control, so the page keeps its own note.
+    if (!event->spontaneous() && focusWidget())
+        focus_ = focusWidget();
+    placedWith_.reset();
 }
 
 }  // namespace rt

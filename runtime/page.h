@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 
@@ -96,22 +97,32 @@ public:
     // not built.
     void onClick(const QString& button, std::function<void()> handler);
 
+    void setVisible(bool visible) override;
+
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void buildControls();
+    // Resolves the layout's colours, system colours from the application palette.
+    void applyColours();
     void printEntry(Semicolon, bool& open) { open = true; }
     void printEntry(Comma, bool& open);
     void printEntry(const Variant& item, bool& open);
     void repaintLastLine();
+    void centreOnScreen(const QMargins& frame);
 
     PageLayout layout_;
     PageSurface surface_;
-    QWidget* firstFocus_ = nullptr;
+    QWidget* focus_ = nullptr;  // the control to focus at the next show
     bool shownOnce_ = false;
+    // The frame the first show was placed with, until the real one is known.
+    std::optional<QMargins> placedWith_;
 };
 
 }  // namespace rt

@@ -6,7 +6,6 @@
 #include "runtime/controls.h"
 
 #include <QLabel>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -195,16 +194,6 @@ TEST(PageSwitch, ReturningRestoresFocusAndPlace)
     EXPECT_EQ(form1.focusWidget(), used);
     test::click(1, "Command7");
     EXPECT_EQ(form8.pos(), taskPlace);
-}
-
-TEST(PageSwitch, FirstShowIsCentred)
-{
-    test::startProgram();
-    test::click(1, "Command5");
-    rt::Page& page = test::pageOf(6);
-    const QRect area = page.screen()->availableGeometry();
-    EXPECT_LE(std::abs(page.geometry().center().x() - area.center().x()), 1);
-    EXPECT_LE(std::abs(page.geometry().center().y() - area.center().y()), 1);
 }
 
 struct FailCase {

@@ -1,0 +1,253 @@
+// Page windows as the desktop sees them: colours that follow the scheme,
+// focus that survives any timing of a switch, the place of a first show.
+#include "support.h"
+
+#include "pages/taskpage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <utility>
+
+namespace {
+
+// Changes roles of the application palette, as a scheme change does, and
+// puts the old palette back at the end of the test.
+class SchemeChange {
+public:
+    SchemeChange(std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles)
+    {
+        QPalette palette = saved_;
+        for (const auto& [role, colour] : roles)
+            palette.setColor(role, colour);
+        QApplication::setPalette(palette);
+    }
+    ~SchemeChange() { QApplication::setPalette(saved_); }
+
+private:
+    const QPalette saved_ = QApplication::palette();
+};
+
+// Pixels of exactly `colour` in the page's statement or title label.
+int labelInk(rt::Page& page, const QColor& colour)
+{
+    const QImage image = page.grab().toImage();
+    const QRect r = page.control("Label1")->geometry() & image.rect();
+    int ink = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ink += image.pixelColor(x, y) == colour;
+    return ink;
+}
+
+QColor groundOf(rt::Page& page)
+{
+    EXPECT_EQ(page.childAt(5, 5), nullptr) << "no bare page at the sample point";
+    return page.grab().toImage().pixelColor(5, 5);
+}
+
+const QColor kGreen(0x1b, 0x5e, 0x20), kAmber(0xff, 0xd5, 0x4f), kOrange(0xff, 0x70, 0x43);
+
+struct SchemeRow {
+    int form;
+    QColor text;  // the label's text after the change
+};
+
+TEST(Scheme, EveryPageFollowsAPaletteChange)
+{
+    test::startProgram();
+    for (int form : {2, 3, 4}) {  // built before the change, now hidden
+        test::openTask(form);
+        test::click(form, pages::menuButtonName(form));
+    }
+    SchemeChange change{{QPalette::Highlight, kGreen},
+                        {QPalette::HighlightedText, kAmber},
+                        {QPalette::Midlight, kOrange}};
+    // The menu is on the screen during the change.
+    rt::Page& form1 = test::pageOf(1);
+    EXPECT_EQ(groundOf(form1), kGreen);
+    EXPECT_GT(labelInk(form1, kAmber), 200);
+
+    const SchemeRow rows[] = {
+        {2, Qt::white},  // a fixed colour stays
+        {3, kAmber},     // highlight text
+        {4, kOrange},    // inactive border
+        {6, kAmber},     // pages built after the change
+        {7, kOrange},
+    };
+    for (const SchemeRow& row : rows) {
+        test::openTask(row.form);
+        rt::Page& page = test::pageOf(row.form);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(groundOf(page), kGreen) << row.form;
+        EXPECT_GT(labelInk(page, row.text), 100) << row.form;
+        test::click(row.form, pages::menuButtonName(row.form));
+    }
+}
+
+TEST(Scheme, InactiveBorderIsTheMidlightRole)
+{
+    EXPECT_EQ(rt::toQColor(rt::kInactiveBorder), QApplication::palette().color(QPalette::Midlight));
+    EXPECT_EQ(rt::toQColor(rt::kHighlight), QApplication::palette().color(QPalette::Highlight));
+    EXPECT_EQ(rt::toQColor(rt::kWhite), QColor(Qt::white));
+}
+
+// --- focus across switches ----------------------------------------------
+
+struct Step {
+    int form;
+    const char* button;
+};
+
+struct FocusCase {
+    const char* name;
+    std::vector<Step> clicks;  // mouse clicks, no event processing between
+};
+
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+
+class QuickSwitches : public ::testing::TestWithParam<FocusCase> {};
+
+// Brings page FormN back the way the user does, with programmatic clicks,
+// which leave the focus alone.
+void showAgain(int form)
+{
+    for (int other = 2; other <= menu::kPageCount; ++other)
+        if (other != form && menu::slot(other).page && menu::slot(other).page->isVisible())
+            test::click(other, pages::menuButtonName(other));
+    if (form != 1 && !test::pageOf(form).isVisible())
+        test::click(1, QStringLiteral("Command%1").arg(form - 1));
+    QCoreApplication::processEvents();
+}
+
+// Each click gives its button the focus, as a mouse click does, and runs
+// the switch before any activation of the window system arrives.
+TEST_P(QuickSwitches, EveryPageComesBackWithTheControlLastUsedOnIt)
+{
+    test::startProgram();
+    QCoreApplication::processEvents();
+    std::map<int, QString> lastUsed;
+    for (const Step& step : GetParam().clicks) {
+        QWidget* button = test::pageOf(step.form).control(step.button);
+        ASSERT_NE(button, nullptr) << step.button;
+        ASSERT_TRUE(button->isVisible()) << step.form << " " << step.button;
+        QTest::mouseClick(button, Qt::LeftButton);
+        lastUsed[step.form] = step.button;
+    }
+    QCoreApplication::processEvents();
+    for (const auto& [form, name] : lastUsed) {
+        showAgain(form);
+        rt::Page& page = test::pageOf(form);
+        ASSERT_TRUE(page.isVisible()) << form;
+        ASSERT_NE(page.focusWidget(), nullptr) << form;
+        EXPECT_EQ(page.focusWidget()->objectName().toStdString(), name.toStdString()) << "Form" << form;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuickSwitches,
+    ::testing::Values(
+        FocusCase{"task3TwiceAtOnce", {{1, "Command3"}, {4, "Command1"}, {1, "Command3"}}},
+        FocusCase{"task10TwiceAtOnce", {{1, "Command10"}, {11, "Command2"}, {1, "Command10"}}},
+        FocusCase{"task1ThenTask2", {{1, "Command1"}, {2, "Command1"}, {1, "Command2"}, {3, "Command1"}}},
+        FocusCase{"roundTrips", {{1, "Command6"}, {7, "Command2"}, {1, "Command6"}, {7, "Command2"},
+                                 {1, "Command13"}, {14, "Command2"}, {1, "Command1"}, {2, "Command1"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The window system activating a page once it is hidden, as it does when
+// its activation was asked for before the hide and arrives late.
+void activateLate(rt::Page& hidden)
+{
+    ASSERT_FALSE(hidden.isVisible());
+    QApplication::setActiveWindow(&hidden);
+    QCoreApplication::processEvents();
+}
+
+TEST(ActivationAfterHide, LeavesTheFocusOfTheHiddenPage)
+{
+    test::startProgram();
+    rt::Page& form1 = test::pageOf(1);
+    QCoreApplication::processEvents();
+    form1.control("Command6")->setFocus();
+    test::click(1, "Command6");
+    activateLate(form1);
+    rt::Page& form7 = test::pageOf(7);
+    form7.control("Command2")->setFocus();  // the menu button
+    test::click(7, "Command2");
+    activateLate(form7);
+    EXPECT_EQ(form1.focusWidget(), form1.control("Command6"));
+    test::click(1, "Command6");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form7.focusWidget(), form7.control("Command2"));
+}
+
+// --- first show ---------------------------------------------------------
+
+// Along each axis the whole window, frame included, is centred on the
+// available area of its screen or, where larger, starts at the area's start.
+// Odd sizes and a scale of 1.5 leave the gaps a pixel or two apart.
+// Run under X too: there a window manager frames a window a little after
+// its show, and the page places itself again then.
+void expectPlacedOnItsScreen(rt::Page& page)
+{
+    QCoreApplication::processEvents();
+    if (QGuiApplication::platformName() == u"offscreen") {
+        ASSERT_NE(page.frameGeometry(), page.geometry()) << "the platform gives no frame";
+    } else {
+        (void)QTest::qWaitFor([&] { return page.frameGeometry() != page.geometry(); }, 1000);  // none without one
+        QTest::qWait(200);
+    }
+    const QRect frame = page.frameGeometry();
+    const QRect area = page.screen()->availableGeometry();
+    const auto axis = [](int start, int length, int areaStart, int areaLength, const char* name) {
+        if (length <= areaLength) {
+            const int before = start - areaStart, after = areaStart + areaLength - (start + length);
+            EXPECT_LE(std::abs(before - after), 2) << name << " gaps " << before << " and " << after;
+        } else {
+            EXPECT_EQ(start, areaStart) << name;
+        }
+    };
+    axis(frame.left(), frame.width(), area.left(), area.width(), "across");
+    axis(frame.top(), frame.height(), area.top(), area.height(), "down");
+}
+
+// Also run on two screens, the first wider than every page (see CMakeLists.txt).
+TEST(FirstShow, EveryPageIsCentredOrKeepsItsCornerOnTheScreen)
+{
+    test::startProgram();
+    SCOPED_TRACE("Form1");
+    expectPlacedOnItsScreen(test::pageOf(1));
+    for (int form = 2; form <= menu::kPageCount; ++form) {
+        SCOPED_TRACE(form);
+        test::openTask(form);
+        expectPlacedOnItsScreen(test::pageOf(form));
+        test::click(form, pages::menuButtonName(form));
+    }
+}
+
+TEST(FirstShow, OnASmallerSecondScreenTheCornerStaysOnThatScreen)
+{
+    if (QGuiApplication::screens().size() < 2)
+        GTEST_SKIP() << "needs the two-screen platform configuration";
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* small = *std::min_element(screens.begin(), screens.end(), [](QScreen* a, QScreen* b) {
+        return a->geometry().width() < b->geometry().width();
+    });
+    test::startProgram();
+    rt::Page& page = test::pageOf(5);  // made, not yet shown
+    page.move(small->geometry().topLeft() + QPoint(20, 20));  // so it opens on that screen
+    test::click(1, "Command4");
+    ASSERT_TRUE(page.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.screen(), small);
+    EXPECT_EQ(page.frameGeometry().topLeft(), small->availableGeometry().topLeft());
+}
+
+}  // namespace
