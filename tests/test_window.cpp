@@ -120,7 +120,7 @@ class QuickSwitches : public ::testing::TestWithParam<FocusCase> {};
 void showAgain(int form)
 {
     for (int other = 2; other <= menu::kPageCount; ++other)
-        if (other != form && menu::slot(other).page && menu::slot(other).page->isVisible())
+        if (other != form && menu::slot(other).page() && menu::slot(other).page()->isVisible())
             test::click(other, pages::menuButtonName(other));
     if (form != 1 && !test::pageOf(form).isVisible())
         test::click(1, QStringLiteral("Command%1").arg(form - 1));
