@@ -69,10 +69,15 @@ void click(int form, const QString& button)
 }
 
 // The floor that matters: a plain window with Form1's title and twenty
-// buttons, in Form1's places and fonts.
+// buttons, in Form1's places, fonts and colours.
 void buildMenuLike(QWidget& window)
 {
     window.setWindowTitle(QStringLiteral("Zorvat"));
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
     window.resize(kMenuSize);
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPixelSize(24);
@@ -135,6 +140,8 @@ int child(const QString& mode, int argc, char** argv)
             std::printf("%f\n", residentMegabytes());
         return 0;
     }
+    // As the real entry starts it: Qt's own texts in Russian, then the program.
+    rt::installQtTranslation();
     rt::Program program(pages::project());
     menu::slot(1).page()->installEventFilter(&paint);
     program.exec();
