@@ -1,5 +1,6 @@
 #include "services.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -25,6 +26,9 @@ public:
         if (!page_ || !page_->isVisible())
             return;
         page_->activateWindow();
+        // The window system's answer comes later, if at all; until then Qt
+        // would have no active window and a key sent at once would be lost.
+        QApplication::setActiveWindow(page_);
         if (focus_ && focus_->window() == page_)
             focus_->setFocus(Qt::ActiveWindowFocusReason);
     }

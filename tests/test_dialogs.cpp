@@ -72,14 +72,17 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-// The page is the active window with the focus on `control`, and a typed
-// key reaches it.
+// The page is the active window with the focus on `control` as soon as the
+// run is over, and still once the window system has had its say.
 void expectFocusBack(rt::Page& page, QWidget* control)
 {
-    settle();
-    EXPECT_EQ(QApplication::activeWindow(), &page);
-    EXPECT_EQ(QApplication::focusWidget(), control)
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    for (const char* when : {"at once", "after events"}) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(QApplication::activeWindow(), &page);
+        EXPECT_EQ(QApplication::focusWidget(), control)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        settle();
+    }
 }
 
 TEST(Dialogs, APromptBelongsToThePageThatAsks)
