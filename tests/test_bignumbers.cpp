@@ -21,8 +21,8 @@ QString overflow(const QString& shown, const char* range)
 }
 
 const char* const kInt16 = "от -32768 до 32767";
-const char* const kSingle = "чисел одинарной точности";
-const char* const kDouble = "чисел двойной точности";
+const char* const kSingle = "чисел одинарной точности: от -3.402823E+38 до 3.402823E+38";
+const char* const kDouble = "чисел двойной точности: от -1.79769313486231E+308 до 1.79769313486231E+308";
 
 struct BigCase {
     const char* name;

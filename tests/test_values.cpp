@@ -361,6 +361,10 @@ TEST(ErrorMessages, NameTheKindAndTheValue)
               "Индекс вне диапазона: индекс 101 — вне диапазона от 1 до 100.");
 }
 
+const QString kSingle = QStringLiteral("чисел одинарной точности: от -3.402823E+38 до 3.402823E+38");
+const QString kDouble =
+    QStringLiteral("чисел двойной точности: от -1.79769313486231E+308 до 1.79769313486231E+308");
+
 // A number too large even for a double names the range of the target it
 // was converted to; a long text is cut to its first 40 characters.
 TEST(ErrorMessages, HugeTextNamesItsTargetAndIsCut)
@@ -385,13 +389,13 @@ TEST(ErrorMessages, HugeTextNamesItsTargetAndIsCut)
     EXPECT_EQ(messageOf([&] { rt::CLng(Variant(nines)); }),
               "Переполнение: " + shownNines + " — вне диапазона от -2147483648 до 2147483647.");
     EXPECT_EQ(messageOf([&] { rt::CSng(Variant(ones)); }),
-              "Переполнение: " + shownOnes + " — вне диапазона чисел одинарной точности.");
+              "Переполнение: " + shownOnes + " — вне диапазона " + kSingle + ".");
     EXPECT_EQ(messageOf([] { rt::CSng(Variant("1e39")); }),
-              "Переполнение: 1e39 — вне диапазона чисел одинарной точности.");
+              "Переполнение: 1e39 — вне диапазона " + kSingle + ".");
     EXPECT_EQ(messageOf([&] { rt::CDbl(Variant(nines)); }),
-              "Переполнение: " + shownNines + " — вне диапазона чисел двойной точности.");
+              "Переполнение: " + shownNines + " — вне диапазона " + kDouble + ".");
     EXPECT_EQ(messageOf([&] { Variant(ones) + Integer(0); }),
-              "Переполнение: " + shownOnes + " — вне диапазона чисел двойной точности.");
+              "Переполнение: " + shownOnes + " — вне диапазона " + kDouble + ".");
     // Exactly 40 characters are shown whole.
     const QString forty = "-" + QString(39, u'7');
     EXPECT_EQ(messageOf([&] { rt::CInt(Variant(forty)); }),
@@ -424,6 +428,8 @@ TEST(ErrorMessages, RangeBoundsReadBack)
     const BoundCase cases[] = {
         {"32768", [](const Variant& v) { rt::CInt(v); }, -32768, 32767},
         {"1e10", [](const Variant& v) { rt::CLng(v); }, -2147483648.0, 2147483647},
+        {"1e39", [](const Variant& v) { rt::CSng(v); }, -3.402823e38, 3.402823e38},
+        {"1e400", [](const Variant& v) { rt::CDbl(v); }, -1.79769313486231e308, 1.79769313486231e308},
     };
     for (const BoundCase& c : cases) {
         QString message;
@@ -436,6 +442,9 @@ TEST(ErrorMessages, RangeBoundsReadBack)
         ASSERT_TRUE(match.hasMatch()) << message.toStdString();
         EXPECT_EQ(rt::readNumber(match.captured(1)), c.low) << message.toStdString();
         EXPECT_EQ(rt::readNumber(match.captured(2)), c.high) << message.toStdString();
+        // and are inside the range: converting them back is no overflow
+        EXPECT_NO_THROW(c.convert(Variant(match.captured(1)))) << message.toStdString();
+        EXPECT_NO_THROW(c.convert(Variant(match.captured(2)))) << message.toStdString();
     }
 }
 
