@@ -24,14 +24,13 @@ Program* current = nullptr;
 // What the warm-up loads stays loaded, so it runs once in the process.
 enum class WarmUpState { NotDone, Pending, Done } warmUpState = WarmUpState::NotDone;
 
-// Builds one control on a scratch window that is never shown and draws it
-// into an image, then lets both go.
+// Builds one control on a plain widget that is never shown and draws it
+// into an image, then lets both go. The widget is no page, so no page
+// exists before its first reference, not even for a moment.
 void warmUp(const ControlLayout& control)
 {
-    PageLayout layout;
-    layout.controls = {control};
-    Page scratch(std::move(layout));
-    const QRect area = toPixels(control.rect);
+    QWidget scratch;
+    const QRect area = buildControl(control, &scratch)->geometry();
     scratch.resize(std::max(1, area.right() + 1), std::max(1, area.bottom() + 1));
     QImage image(scratch.size(), QImage::Format_ARGB32_Premultiplied);
     scratch.render(&image);

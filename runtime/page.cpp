@@ -163,6 +163,15 @@ public:
 
 }  // namespace
 
+QWidget* buildControl(const ControlLayout& control, QWidget* parent)
+{
+    QWidget* w = makeControl(control, parent);
+    w->setGeometry(toPixels(control.rect));
+    if (control.font)
+        w->setFont(toQFont(*control.font));
+    return w;
+}
+
 void preparePages()
 {
     static const bool once = [] {
@@ -219,12 +228,9 @@ void Page::buildControls()
     setAccessibleDescription(layout_.accessibleDescription);
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const ControlLayout& c : layout_.controls) {
-        QWidget* w = makeControl(c, this);
+        QWidget* w = buildControl(c, this);
         w->setObjectName(c.name);
         w->setAccessibleName(c.accessibleName);
-        w->setGeometry(toPixels(c.rect));
-        if (c.font)
-            w->setFont(toQFont(*c.font));
         if (c.kind == ControlKind::Label)
             w->lower();  // a label lies beneath the windowed controls it meets
         if (c.cancel) {

@@ -65,6 +65,10 @@ private:
 // Settings every page relies on (the font substitutes), made once.
 void preparePages();
 
+// One control of a layout on `parent`, built as a page builds it: its kind,
+// text or picture, rectangle and font. Its name and tab place are the page's.
+QWidget* buildControl(const ControlLayout& control, QWidget* parent);
+
 class Page : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QStringList printedText READ printedText)

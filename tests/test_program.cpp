@@ -63,10 +63,38 @@ TEST(Program, RunsItsEventLoopUntilTheVisiblePageIsClosed)
     EXPECT_EQ(rt::Program::running(), nullptr);
 }
 
+// Notes every page that exists, at any event the application delivers,
+// without an instance slot holding it.
+class PagesOutsideSlots : public QObject {
+public:
+    PagesOutsideSlots() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* page = qobject_cast<rt::Page*>(w);
+            if (page && !inSlot(page))
+                ++seen;
+        }
+        return false;
+    }
+    static bool inSlot(const rt::Page* page)
+    {
+        for (int form = 1; form <= menu::kPageCount; ++form)
+            if (menu::slot(form).page() == page)
+                return true;
+        return false;
+    }
+    int seen = 0;
+};
+
 TEST(Program, WarmsUpAfterTheFirstPaintWithoutMakingAPage)
 {
     test::startProgram();
+    const PagesOutsideSlots outside;
     EXPECT_TRUE(QTest::qWaitFor([] { return rt::testing::warmedUp(); }, 5000));
+    // Not even for a moment: a check that counts the program's windows
+    // would see a twenty-second page.
+    EXPECT_EQ(outside.seen, 0);
     QCoreApplication::processEvents();
     for (int form = 2; form <= menu::kPageCount; ++form)
         EXPECT_EQ(menu::slot(form).page(), nullptr) << form;
