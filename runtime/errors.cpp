@@ -2,6 +2,14 @@
 
 namespace rt {
 
+// Plain hyphens, so that a bound copied from a message reads back as a number.
+const QString kInt16Range = QStringLiteral("от -32768 до 32767");
+const QString kInt32Range = QStringLiteral("от -2147483648 до 2147483647");
+// The largest bounds that still convert back without an overflow.
+const QString kSingleRange = QStringLiteral("чисел одинарной точности: от -3.402823E+38 до 3.402823E+38");
+const QString kDoubleRange =
+    QStringLiteral("чисел двойной точности: от -1.79769313486231E+308 до 1.79769313486231E+308");
+
 namespace {
 
 // Typed text as a message shows it: a long answer must not stretch the

@@ -25,6 +25,12 @@ private:
     QByteArray utf8_;
 };
 
+// The ranges an overflow message names, one per target kind.
+extern const QString kInt16Range;
+extern const QString kInt32Range;
+extern const QString kSingleRange;
+extern const QString kDoubleRange;
+
 // Messages quote at most the first 40 characters of the text or value, then "…".
 [[noreturn]] void raiseTypeMismatch(const QString& text);
 [[noreturn]] void raiseOverflow(const QString& valueText, const QString& range);

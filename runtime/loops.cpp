@@ -5,8 +5,7 @@ namespace rt {
 
 void raiseCounterStuck(float counter)
 {
-    raiseOverflow(QStringLiteral("счётчик цикла %1 + 1").arg(double(counter), 0, 'g', 9),
-                  QStringLiteral("чисел одинарной точности"));
+    raiseOverflow(QStringLiteral("счётчик цикла %1 + 1").arg(double(counter), 0, 'g', 9), kSingleRange);
 }
 
 Variant loopBound(const Variant& v)
