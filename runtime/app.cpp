@@ -99,21 +99,20 @@ Program::Program(ProjectDescription project) : project_(std::move(project))
     QApplication::setQuitOnLastWindowClosed(false);
     preparePages();
 
+    Page* startUp = nullptr;
     dispatch([&] {
         for (const PageDescription& page : project_.pages) {
             if (page.name != project_.startUp)
                 continue;
             createPage(page);
             statusCheck(showPage(*page.slot->page()), *page.slot->page(), PageOperation::Show);
-            started_ = true;
+            startUp = page.slot->page();
         }
     });
+    started_ = startUp != nullptr;
     if (started_ && warmUpState == WarmUpState::NotDone && !project_.warmUp.empty()) {
         warmUpState = WarmUpState::Pending;
-        for (const PageDescription& page : project_.pages) {
-            if (page.name == project_.startUp)
-                new WarmUpAfterFirstPaint(page.slot->page(), project_.warmUp);
-        }
+        new WarmUpAfterFirstPaint(startUp, project_.warmUp);
     }
 }
 
