@@ -117,22 +117,16 @@ int child(const QString& mode, int argc, char** argv)
     InstantAnswers answers;
     rt::setServices(&answers);
     FirstPaint paint;
-    if (mode.startsWith("menu")) {
+    if (mode.startsWith("menu") || mode.startsWith("bare") || mode.startsWith("text")) {
         QWidget window;
-        buildMenuLike(window);
-        window.installEventFilter(&paint);
-        window.show();
-        app.exec();
-        if (mode.endsWith("memory"))
-            std::printf("%f\n", residentMegabytes());
-        return 0;
-    }
-    if (mode.startsWith("bare") || mode.startsWith("text")) {
-        QWidget window;
-        window.resize(kMenuSize);
-        // The floor with text: one label, so fonts are loaded and drawn.
-        QLabel label(QStringLiteral("Задача 1"), &window);
-        label.setVisible(mode.startsWith("text"));
+        if (mode.startsWith("menu")) {
+            buildMenuLike(window);
+        } else {
+            window.resize(kMenuSize);
+            // The floor with text: one label, so fonts are loaded and drawn.
+            auto* label = new QLabel(QStringLiteral("Задача 1"), &window);
+            label->setVisible(mode.startsWith("text"));
+        }
         window.installEventFilter(&paint);
         window.show();
         app.exec();
