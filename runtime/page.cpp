@@ -161,6 +161,18 @@ public:
     }
 };
 
+// The window the keyboard belongs to: an open dialog, else the page on the
+// screen.
+QWidget* shownWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        return modal;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Page*>(w) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 }  // namespace
 
 QWidget* buildControl(const ControlLayout& control, QWidget* parent)
@@ -221,6 +233,15 @@ void Page::changeEvent(QEvent* event)
     // same colours again changes nothing, so this ends at once.
     if (event->type() == QEvent::PaletteChange)
         applyColours();
+    // An activation asked for before the hide can arrive after the shown
+    // page's own; the keys stay with the window on the screen, and the
+    // hidden page keeps its focus.
+    if (event->type() == QEvent::ActivationChange && !isVisible() && isActiveWindow()) {
+        if (QWidget* shown = shownWindow()) {
+            QApplication::setActiveWindow(shown);
+            shown->activateWindow();
+        }
+    }
 }
 
 void Page::buildControls()

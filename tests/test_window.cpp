@@ -188,6 +188,27 @@ TEST(ActivationAfterHide, LeavesTheFocusOfTheHiddenPage)
     EXPECT_EQ(form7.focusWidget(), form7.control("Command2"));
 }
 
+// The late activation comes after the shown page's own: the keys must still
+// go to the page on the screen, not to the hidden one's next control.
+TEST(ActivationAfterHide, TheKeyboardStaysWithTheShownPage)
+{
+    test::startProgram();
+    rt::Page& form1 = test::pageOf(1);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(form1.control("Command3"), Qt::LeftButton);
+    rt::Page& form4 = test::pageOf(4);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(form4.control("Command1"), Qt::LeftButton);  // back to the menu
+    // At once offscreen; under X once the window manager has answered.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form1; }, 2000));
+    activateLate(form4);
+    EXPECT_EQ(QApplication::activeWindow(), &form1);
+    EXPECT_EQ(QApplication::focusWidget(), form1.control("Command3"));
+    EXPECT_EQ(form4.focusWidget(), form4.control("Command1"));
+    test::click(1, "Command3");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form4.control("Command1"); }, 2000));
+}
+
 // --- first show ---------------------------------------------------------
 
 // Along each axis the whole window, frame included, is centred on the
