@@ -87,11 +87,39 @@ public:
     int seen = 0;
 };
 
+// Counts what is drawn off the pages (the warm-up draws its controls
+// into an image) before and after the menu's first paint.
+class DrawnOffPages : public QObject {
+public:
+    DrawnOffPages() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (event->type() != QEvent::Paint || !widget)
+            return false;
+        if (!qobject_cast<rt::Page*>(widget->window()))
+            ++(menuPainted ? after : before);
+        else if (widget->window() == menu::slot(1).page())
+            menuPainted = true;
+        return false;
+    }
+    bool menuPainted = false;
+    int before = 0, after = 0;
+};
+
 TEST(Program, WarmsUpAfterTheFirstPaintWithoutMakingAPage)
 {
+    test::endProgram();
+    const DrawnOffPages drawn;
     test::startProgram();
+    // The warm-up runs once in a process: an earlier test may have had it.
+    const bool warmsUpHere = !rt::testing::warmedUp();
     const PagesOutsideSlots outside;
-    EXPECT_TRUE(QTest::qWaitFor([] { return rt::testing::warmedUp(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawn.menuPainted && rt::testing::warmedUp(); }, 5000));
+    // Start-up to the menu's first paint pays nothing for it.
+    EXPECT_EQ(drawn.before, 0);
+    if (warmsUpHere)
+        EXPECT_GT(drawn.after, 0);
     // Not even for a moment: a check that counts the program's windows
     // would see a twenty-second page.
     EXPECT_EQ(outside.seen, 0);
