@@ -8,6 +8,13 @@ void raiseCounterStuck(float counter)
     raiseOverflow(QStringLiteral("счётчик цикла %1 + 1").arg(double(counter), 0, 'g', 9), kSingleRange);
 }
 
+void raiseCounterStuck(const Variant& counter, const Variant& step)
+{
+    const bool single = counter.kind() == Variant::Kind::Single;
+    raiseOverflow(QStringLiteral("счётчик цикла %1 + %2").arg(counter.number(), 0, 'g', single ? 9 : 17).arg(plainText(step)),
+                  single ? kSingleRange : kDoubleRange);
+}
+
 Variant loopBound(const Variant& v)
 {
     if (v.kind() == Variant::Kind::Text || v.kind() == Variant::Kind::Empty)

@@ -9,6 +9,7 @@
 #include "value.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace rt {
 
@@ -71,6 +72,10 @@ void For(float& counter, float start, const Variant& end, Body body)
 // its fraction (an end of "2.5" runs 1 and 2); no number is a type mismatch.
 Variant loopBound(const Variant& v);
 
+// A variant counter holding a single or a double that its step no longer
+// changes: an overflow, as for a single counter.
+[[noreturn]] void raiseCounterStuck(const Variant& counter, const Variant& step);
+
 // Variant counter: start, end and step are taken once; the counter steps by
 // variant addition, so it widens rather than overflows.
 template <class Body>
@@ -81,7 +86,10 @@ void For(Variant& counter, const Variant& start, const Variant& end, const Varia
     while (!static_cast<bool>(counter > last)) {
         if (!detail::runPass(body))
             return;
-        counter = counter + by;
+        Variant next = counter + by;
+        if (next.number() == counter.number() && by.number() != 0)
+            raiseCounterStuck(counter, by);
+        counter = std::move(next);
     }
 }
 

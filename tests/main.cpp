@@ -3,7 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -18,6 +26,48 @@ class FreshEventLoop : public ::testing::EmptyTestEventListener {
     }
 };
 
+// A real dialog that no test answers would hold the run until ctest's
+// timeout (a page that cannot be built reports it in a message box): one
+// left up this long ends the run at once, saying what it shows.
+class UnansweredDialog : public QObject {
+public:
+    static constexpr int kLimitMs = 10000;
+
+    UnansweredDialog()
+    {
+        connect(&poll_, &QTimer::timeout, this, [this] { check(); });
+        poll_.start(500);
+    }
+
+private:
+    void check()
+    {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog != dialog_) {
+            dialog_ = dialog;
+            up_.start();
+            return;
+        }
+        if (!dialog || up_.elapsed() < kLimitMs)
+            return;
+        QString text = dialog->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            text += QStringLiteral(": ") + box->text();
+        else if (auto* input = qobject_cast<QInputDialog*>(dialog))
+            text += QStringLiteral(": ") + input->labelText();
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s: a dialog nobody answers has been up for %d s: %s\n",
+                     test ? (std::string(test->test_suite_name()) + '.' + test->name()).c_str() : "start",
+                     kLimitMs / 1000, qPrintable(text));
+        std::_Exit(1);
+    }
+
+    QTimer poll_;
+    QPointer<QWidget> dialog_;
+    QElapsedTimer up_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -29,6 +79,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEventLoop);
+    const UnansweredDialog unanswered;
     const int status = RUN_ALL_TESTS();
     // The last program's pages go before the toolkit does.
     test::endProgram();

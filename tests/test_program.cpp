@@ -1,6 +1,6 @@
 // The start-up path the real program takes, the pages its slots own, and
 // faults that would otherwise pass unnoticed: a control looked up by a
-// wrong name, a single counter that can no longer grow.
+// wrong name, a counter that can no longer grow.
 #include "support.h"
 
 #include "menu/form1.h"
@@ -87,11 +87,39 @@ public:
     int seen = 0;
 };
 
+// Counts what is drawn off the pages (the warm-up draws its controls
+// into an image) before and after the menu's first paint.
+class DrawnOffPages : public QObject {
+public:
+    DrawnOffPages() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (event->type() != QEvent::Paint || !widget)
+            return false;
+        if (!qobject_cast<rt::Page*>(widget->window()))
+            ++(menuPainted ? after : before);
+        else if (widget->window() == menu::slot(1).page())
+            menuPainted = true;
+        return false;
+    }
+    bool menuPainted = false;
+    int before = 0, after = 0;
+};
+
 TEST(Program, WarmsUpAfterTheFirstPaintWithoutMakingAPage)
 {
+    test::endProgram();
+    const DrawnOffPages drawn;
     test::startProgram();
+    // The warm-up runs once in a process: an earlier test may have had it.
+    const bool warmsUpHere = !rt::testing::warmedUp();
     const PagesOutsideSlots outside;
-    EXPECT_TRUE(QTest::qWaitFor([] { return rt::testing::warmedUp(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawn.menuPainted && rt::testing::warmedUp(); }, 5000));
+    // Start-up to the menu's first paint pays nothing for it.
+    EXPECT_EQ(drawn.before, 0);
+    if (warmsUpHere)
+        EXPECT_GT(drawn.after, 0);
     // Not even for a moment: a check that counts the program's windows
     // would see a twenty-second page.
     EXPECT_EQ(outside.seen, 0);
@@ -181,6 +209,39 @@ TEST(CountingLoops, SingleCounterThatCanNoLongerGrowIsAnOverflow)
     rt::For(f, 16777200.0f, rt::Variant(16777215.0), [&] { ++passes; });
     EXPECT_EQ(passes, 16);
     EXPECT_EQ(f, 16777216.0f);
+}
+
+TEST(CountingLoops, VariantCounterThatCanNoLongerGrowIsAnOverflow)
+{
+    struct Row {
+        const char* name;
+        rt::Variant start;
+        int passes;  // up to the last value the step still changes
+        const QString& range;
+    };
+    const Row rows[] = {
+        {"single", rt::Variant(16777210.0f), 7, rt::kSingleRange},
+        {"double", rt::Variant(9007199254740990.0), 3, rt::kDoubleRange},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        rt::Variant v;
+        int passes = 0;
+        try {
+            rt::For(v, row.start, rt::Variant(1e30), [&] { return ++passes > 100 ? rt::Flow::Exit : rt::Flow::Next; });
+            ADD_FAILURE() << "no run-time error";
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_EQ(e.kind(), rt::ErrorKind::Overflow);
+            EXPECT_TRUE(e.message().contains(row.range)) << e.what();
+        }
+        EXPECT_EQ(passes, row.passes);
+    }
+    // A counter that widens on its way keeps counting.
+    rt::Variant v;
+    int passes = 0;
+    rt::For(v, rt::Variant(rt::Integer(32760)), rt::Variant(32770), [&] { ++passes; });
+    EXPECT_EQ(passes, 11);
+    EXPECT_EQ(rt::CDbl(v), 32771);
 }
 
 }  // namespace
