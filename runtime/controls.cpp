@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPaintEngine>
@@ -256,7 +257,8 @@ void TextBox::paintEvent(QPaintEvent* event)
 // stands out more against the text just drawn beneath it.
 void TextBox::paintCaret()
 {
-    const int position = getPaintContext().cursorPosition;  // -1 while off or unfocused
+    const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
+    const int position = context.cursorPosition;  // -1 while off or unfocused
     const QTextBlock block = document()->findBlock(position);
     if (position < 0 || !block.isValid() || !block.isVisible() || !block.layout())
         return;
@@ -268,7 +270,6 @@ void TextBox::paintCaret()
     const QRectF caret(origin.x() + line.cursorToX(inBlock), origin.y() + line.y(), 1, line.height());
 
     QPainter painter(viewport());
-    const Extremes extremes = extremesOf(palette());
     // What the painter draws on is, for the raster engine, an image that
     // already holds the text; any other engine gets a caret in the text colour.
     QPaintEngine* engine = painter.paintEngine();
@@ -279,9 +280,32 @@ void TextBox::paintCaret()
         painter.fillRect(caret, palette().color(QPalette::Text));
         return;
     }
-    const auto& drawn = *static_cast<const QImage*>(target);
     const QTransform toLogical = toDevice.inverted();
-    const QRect pixels = toDevice.mapRect(caret).toAlignedRect() & toDevice.mapRect(QRectF(viewport()->rect())).toAlignedRect();
+    // Snapped to whole device pixels, as wide as one pixel of the page.
+    const QRectF exact = toDevice.mapRect(caret);
+    const QRect pixels = QRect(QPoint(qRound(exact.left()), qRound(exact.top())),
+                               QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1))
+                         & toDevice.mapRect(QRectF(viewport()->rect())).toAlignedRect();
+
+    // Even zero pixels wide, the toolkit's caret inverts a column at a
+    // fractional scale: the text around the caret is drawn once more first.
+    const QRectF column = toLogical.mapRect(QRectF(pixels.adjusted(-1, 0, 1, 0)));
+    QList<QTextLayout::FormatRange> selections;
+    for (const QAbstractTextDocumentLayout::Selection& range : context.selections) {
+        const int from = std::max(0, range.cursor.selectionStart() - block.position());
+        const int to = std::min(block.length(), range.cursor.selectionEnd() - block.position());
+        if (to > from)
+            selections.append(QTextLayout::FormatRange{from, to - from, range.format});
+    }
+    painter.save();
+    painter.setClipRect(column, Qt::IntersectClip);
+    painter.fillRect(column, viewport()->palette().brush(viewport()->backgroundRole()));
+    painter.setPen(context.palette.text().color());
+    block.layout()->draw(&painter, origin, selections, column);
+    painter.restore();
+
+    const auto& drawn = *static_cast<const QImage*>(target);
+    const Extremes extremes = extremesOf(palette());
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         for (int x = pixels.left(); x <= pixels.right(); ++x) {

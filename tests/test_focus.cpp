@@ -113,9 +113,11 @@ TEST(FocusIndicator, SolveMenuAndListingOnEveryTaskPage)
 }
 
 // The control as drawn into an image at `ratio` device pixels per pixel,
-// as a high-density screen draws it.
+// as a high-density screen draws it; at 0, as its own screen draws it.
 QImage renderAt(QWidget* control, qreal ratio)
 {
+    if (ratio == 0)
+        return control->grab().toImage();
     QImage image(control->size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
@@ -132,7 +134,9 @@ TEST(FocusIndicator, TheListingsCaretStandsOutOnTheEdgesOfLetters)
         bool dark;
         qreal ratio;
     };
-    const Row rows[] = {{"light scheme, 2x", false, 2.0}, {"dark scheme", true, 1.0}, {"dark scheme, 1.5x", true, 1.5}};
+    // Ratio 0: as the screen draws it (a fractional scale in the run of
+    // this suite at QT_SCALE_FACTOR=1.25).
+    const Row rows[] = {{"light scheme, 2x", false, 2.0}, {"dark scheme", true, 0}, {"dark scheme, 1.5x", true, 1.5}};
     const QPalette saved = QApplication::palette();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -144,6 +148,8 @@ TEST(FocusIndicator, TheListingsCaretStandsOutOnTheEdgesOfLetters)
             dark.setColor(QPalette::Text, Qt::white);
             dark.setColor(QPalette::Button, QColor(53, 53, 53));
             dark.setColor(QPalette::ButtonText, Qt::white);
+            dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+            dark.setColor(QPalette::HighlightedText, Qt::black);
             QApplication::setPalette(dark);
         }
         test::startProgram();
