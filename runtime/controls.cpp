@@ -1,8 +1,12 @@
 #include "controls.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -59,6 +63,31 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The darkest and the lightest of the scheme's colours.
+struct Extremes {
+    QColor dark, light;
+    // Whichever of the two stands out more against `under`: at least
+    // 4.5:1 when they are black and white.
+    const QColor& against(const QColor& under) const
+    {
+        return contrast(dark, under) >= contrast(light, under) ? dark : light;
+    }
+};
+
+Extremes extremesOf(const QPalette& palette)
+{
+    Extremes e{palette.color(QPalette::WindowText), palette.color(QPalette::WindowText)};
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText,
+                                     QPalette::Base, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText}) {
+        const QColor c = palette.color(QPalette::Active, role);
+        if (luminance(c) < luminance(e.dark))
+            e.dark = c;
+        if (luminance(c) > luminance(e.light))
+            e.light = c;
+    }
+    return e;
+}
+
 // Paints a ring `width` logical pixels wide just inside `outer`. Each
 // device pixel takes the darker or the lighter end of the scheme's colours,
 // whichever stands out more against that pixel of `beneath` (the control as
@@ -66,15 +95,7 @@ double contrast(const QColor& a, const QColor& b)
 // face or picture.
 void paintFocusRing(QPainter& painter, const QRect& outer, const QPalette& palette, const QImage& beneath, int width = 2)
 {
-    QColor dark = palette.color(QPalette::WindowText), light = dark;
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText,
-                                     QPalette::Base, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText}) {
-        const QColor c = palette.color(QPalette::Active, role);
-        if (luminance(c) < luminance(dark))
-            dark = c;
-        if (luminance(c) > luminance(light))
-            light = c;
-    }
+    const Extremes extremes = extremesOf(palette);
     const qreal ratio = beneath.devicePixelRatio();
     const auto device = [ratio](int v) { return int(std::lround(v * ratio)); };
     const QRect ring(device(outer.left()), device(outer.top()), device(outer.width()), device(outer.height()));
@@ -91,9 +112,8 @@ void paintFocusRing(QPainter& painter, const QRect& outer, const QPalette& palet
             }
             if (!beneath.valid(x, y))
                 continue;
-            const QColor under = beneath.pixelColor(x, y);
             painter.fillRect(QRectF(x / ratio, y / ratio, 1 / ratio, 1 / ratio),
-                             contrast(dark, under) >= contrast(light, under) ? dark : light);
+                             extremes.against(beneath.pixelColor(x, y)));
         }
     }
     painter.restore();
@@ -198,6 +218,10 @@ void CommandButton::paintEvent(QPaintEvent*)
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     watchKeyboard();
+    // The toolkit's caret inverts the pixels beneath it, which leaves the
+    // grey edge of a letter (anti-aliased, or at a fractional scale) as grey
+    // as before; paintCaret() draws it instead.
+    setCursorWidth(0);
 }
 
 bool TextBox::event(QEvent* event)
@@ -219,12 +243,76 @@ bool TextBox::event(QEvent* event)
 void TextBox::paintEvent(QPaintEvent* event)
 {
     QPlainTextEdit::paintEvent(event);
+    paintCaret();
     if (!showsKeyboardFocus(this))
         return;
     // Inside the frame the text area's edge is blank base colour (its margin).
     const QImage unfocused = blankLike(viewport(), viewport()->palette().color(viewport()->backgroundRole()));
     QPainter painter(viewport());
     paintFocusRing(painter, viewport()->rect(), palette(), unfocused, 1);
+}
+
+// The caret where the toolkit puts it, one pixel wide, while it blinks on.
+// Each device pixel takes the scheme's darker or lighter end, whichever
+// stands out more against the text just drawn beneath it.
+void TextBox::paintCaret()
+{
+    const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
+    const int position = context.cursorPosition;  // -1 while off or unfocused
+    const QTextBlock block = document()->findBlock(position);
+    if (position < 0 || !block.isValid() || !block.isVisible() || !block.layout())
+        return;
+    const int inBlock = position - block.position();
+    const QTextLine line = block.layout()->lineForTextPosition(inBlock);
+    if (!line.isValid())
+        return;
+    const QPointF origin = blockBoundingGeometry(block).translated(contentOffset()).topLeft();
+    const QRectF caret(origin.x() + line.cursorToX(inBlock), origin.y() + line.y(), 1, line.height());
+
+    QPainter painter(viewport());
+    // What the painter draws on is, for the raster engine, an image that
+    // already holds the text; any other engine gets a caret in the text colour.
+    QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+    const QTransform toDevice = painter.deviceTransform();
+    if (!target || target->devType() != QInternal::Image || !toDevice.isInvertible()
+        || toDevice.type() > QTransform::TxScale) {
+        painter.fillRect(caret, palette().color(QPalette::Text));
+        return;
+    }
+    const QTransform toLogical = toDevice.inverted();
+    // Snapped to whole device pixels, as wide as one pixel of the page.
+    const QRectF exact = toDevice.mapRect(caret);
+    const QRect pixels = QRect(QPoint(qRound(exact.left()), qRound(exact.top())),
+                               QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1))
+                         & toDevice.mapRect(QRectF(viewport()->rect())).toAlignedRect();
+
+    // Even zero pixels wide, the toolkit's caret inverts a column at a
+    // fractional scale: the text around the caret is drawn once more first.
+    const QRectF column = toLogical.mapRect(QRectF(pixels.adjusted(-1, 0, 1, 0)));
+    QList<QTextLayout::FormatRange> selections;
+    for (const QAbstractTextDocumentLayout::Selection& range : context.selections) {
+        const int from = std::max(0, range.cursor.selectionStart() - block.position());
+        const int to = std::min(block.length(), range.cursor.selectionEnd() - block.position());
+        if (to > from)
+            selections.append(QTextLayout::FormatRange{from, to - from, range.format});
+    }
+    painter.save();
+    painter.setClipRect(column, Qt::IntersectClip);
+    painter.fillRect(column, viewport()->palette().brush(viewport()->backgroundRole()));
+    painter.setPen(context.palette.text().color());
+    block.layout()->draw(&painter, origin, selections, column);
+    painter.restore();
+
+    const auto& drawn = *static_cast<const QImage*>(target);
+    const Extremes extremes = extremesOf(palette());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (drawn.valid(x, y))
+                painter.fillRect(toLogical.mapRect(QRectF(x, y, 1, 1)), extremes.against(drawn.pixelColor(x, y)));
+        }
+    }
 }
 
 void TextBox::scrollContentsBy(int dx, int dy)

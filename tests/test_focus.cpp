@@ -112,6 +112,66 @@ TEST(FocusIndicator, SolveMenuAndListingOnEveryTaskPage)
     }
 }
 
+// The control as drawn into an image at `ratio` device pixels per pixel,
+// as a high-density screen draws it; at 0, as its own screen draws it.
+QImage renderAt(QWidget* control, qreal ratio)
+{
+    if (ratio == 0)
+        return control->grab().toImage();
+    QImage image(control->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    control->render(&image);
+    return image;
+}
+
+TEST(FocusIndicator, TheListingsCaretStandsOutOnTheEdgesOfLetters)
+{
+    // The caret starts right at the first letter of the listing, over its
+    // grey anti-aliased edge, which an inverting caret leaves grey.
+    struct Row {
+        const char* name;
+        bool dark;
+        qreal ratio;
+    };
+    // Ratio 0: as the screen draws it (a fractional scale in the run of
+    // this suite at QT_SCALE_FACTOR=1.25).
+    const Row rows[] = {{"light scheme, 2x", false, 2.0}, {"dark scheme", true, 0}, {"dark scheme, 1.5x", true, 1.5}};
+    const QPalette saved = QApplication::palette();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.dark) {
+            QPalette dark = saved;
+            dark.setColor(QPalette::Window, QColor(53, 53, 53));
+            dark.setColor(QPalette::WindowText, Qt::white);
+            dark.setColor(QPalette::Base, QColor(35, 35, 35));
+            dark.setColor(QPalette::Text, Qt::white);
+            dark.setColor(QPalette::Button, QColor(53, 53, 53));
+            dark.setColor(QPalette::ButtonText, Qt::white);
+            dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+            dark.setColor(QPalette::HighlightedText, Qt::black);
+            QApplication::setPalette(dark);
+        }
+        test::startProgram();
+        for (int form : {2, 3, 7, 13}) {
+            test::openTask(form);
+            rt::Page& page = test::pageOf(form);
+            settle();
+            SCOPED_TRACE(form);
+            QWidget* listing = page.control("Text1");
+            page.control(pages::solveButtonName(form))->setFocus(Qt::TabFocusReason);
+            settle();
+            const QImage unfocused = renderAt(listing, row.ratio);
+            listing->setFocus(Qt::TabFocusReason);
+            settle();
+            const Change c = compare(unfocused, renderAt(listing, row.ratio));
+            EXPECT_EQ(c.weak, 0) << "weakest change " << c.weakest << ":1 of " << c.pixels << " pixels";
+            test::click(form, pages::menuButtonName(form));
+        }
+        QApplication::setPalette(saved);
+    }
+}
+
 TEST(FocusIndicator, TheTabKeyShowsWhereTheFocusWent)
 {
     test::startProgram();
