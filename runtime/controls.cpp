@@ -26,8 +26,13 @@ public:
     {
         if (event->type() == QEvent::KeyPress && !keyboardInUse) {
             keyboardInUse = true;
-            if (QWidget* focus = QApplication::focusWidget())
+            // The ring shows from now on: the whole control draws again,
+            // its own children too (the listing's text area carries a ring).
+            if (QWidget* focus = QApplication::focusWidget()) {
                 focus->update();
+                for (QWidget* part : focus->findChildren<QWidget*>())
+                    part->update();
+            }
         }
         return QObject::eventFilter(watched, event);
     }

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 
@@ -185,6 +187,38 @@ TEST(FocusIndicator, TheTabKeyShowsWhereTheFocusWent)
     const Change c = compare(before, next->grab().toImage());
     EXPECT_GE(c.pixels, next->width() + next->height());
     EXPECT_EQ(c.weak, 0);
+}
+
+TEST(FocusIndicator, TheFirstKeyShowsTheWholeRingOfAControlFocusedByTheMouse)
+{
+    // Focused by a click, the listing shows no ring until a key is pressed;
+    // then the whole ring must reach the screen, not just the strip the key
+    // happens to redraw. Compared on what the window shows, not a fresh grab.
+    test::startProgram();
+    test::openTask(8);
+    rt::Page& page = test::pageOf(8);
+    settle();
+    if (page.devicePixelRatioF() != 1.0)
+        GTEST_SKIP() << "window pixels are compared one to one with the control's";
+    auto* listing = qobject_cast<QPlainTextEdit*>(page.control("Text1"));
+    ASSERT_NE(listing, nullptr);
+    QTest::mouseClick(listing->viewport(), Qt::LeftButton, {}, QPoint(listing->viewport()->width() / 2, 4));
+    settle();
+    ASSERT_TRUE(listing->hasFocus());
+    QTest::keyClick(listing, Qt::Key_A);
+    settle();
+    // The listing runs past the window's right and bottom edges; its left
+    // and top edges are on the window, away from the caret.
+    const QRect place(listing->mapTo(&page, QPoint(0, 0)), listing->size());
+    const QImage shown = page.screen()->grabWindow(page.winId()).toImage().copy(place);
+    const QImage drawn = listing->grab().toImage();
+    const QRect visible = place.intersected(page.rect()).translated(-place.topLeft());
+    ASSERT_EQ(shown.size(), drawn.size());
+    int differing = 0;
+    for (int y = 0; y < visible.height(); ++y)
+        for (int x = 0; x < visible.width(); ++x)
+            differing += (x < 3 || y < 3) && shown.pixelColor(x, y) != drawn.pixelColor(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(FocusIndicator, AnUnfocusedButtonLooksAsTheToolkitDrawsIt)
