@@ -3,11 +3,6 @@
 
 namespace rt {
 
-void raiseCounterStuck(float counter)
-{
-    raiseOverflow(QStringLiteral("счётчик цикла %1 + 1").arg(double(counter), 0, 'g', 9), kSingleRange);
-}
-
 void raiseCounterStuck(const Variant& counter, const Variant& step)
 {
     const bool single = counter.kind() == Variant::Kind::Single;

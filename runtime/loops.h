@@ -47,9 +47,9 @@ void For(Integer& counter, Integer start, const Variant& end, Body body)
     For(counter, start, end, Integer(1), body);
 }
 
-// A single counter past 16777216 (2^24) no longer grows by 1: an overflow,
-// where the loop would otherwise never end.
-[[noreturn]] void raiseCounterStuck(float counter);
+// A counter, single or double, that its step no longer changes: an overflow
+// naming the counter's range.
+[[noreturn]] void raiseCounterStuck(const Variant& counter, const Variant& step);
 
 // Single counter: the end converted once to a single, the step added as a
 // floating number.
@@ -61,9 +61,11 @@ void For(float& counter, float start, const Variant& end, Body body)
     while (!(counter > last)) {
         if (!detail::runPass(body))
             return;
+        // Past 16777216 (2^24) a single no longer grows by 1: an overflow,
+        // where the loop would otherwise never end.
         const float next = counter + 1.0f;
         if (next == counter)
-            raiseCounterStuck(counter);
+            raiseCounterStuck(counter, 1);
         counter = next;
     }
 }
@@ -71,10 +73,6 @@ void For(float& counter, float start, const Variant& end, Body body)
 // The number a variant loop compares its counter with: text is read with
 // its fraction (an end of "2.5" runs 1 and 2); no number is a type mismatch.
 Variant loopBound(const Variant& v);
-
-// A variant counter holding a single or a double that its step no longer
-// changes: an overflow, as for a single counter.
-[[noreturn]] void raiseCounterStuck(const Variant& counter, const Variant& step);
 
 // Variant counter: start, end and step are taken once; the counter steps by
 // variant addition, so it widens rather than overflows.
