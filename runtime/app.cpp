@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "display.h"
 #include "errors.h"
 #include "layout.h"
 #include "page.h"
@@ -13,6 +14,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace rt {
@@ -206,6 +208,11 @@ bool installQtTranslation(const QString& directory)
 
 int run(int argc, char** argv, const ProjectDescription& project)
 {
+    // Qt would abort here with a word about its plugins; say what is missing.
+    if (!displayReachable(argc, argv)) {
+        std::fputs(kNoDisplayMessage, stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     installQtTranslation();
     Program program(project);

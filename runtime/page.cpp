@@ -66,10 +66,10 @@ QRect PageSurface::lineRect(int line, int width) const
     return QRect(0, line * lineHeight_, width, lineHeight_);
 }
 
-void PageSurface::paint(QPainter& painter, const QRect& exposed) const
+void PageSurface::paint(QPainter& painter, const QRect& exposed, const QColor& ink) const
 {
     painter.setFont(font_);
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     // Only the lines that meet the exposed area are drawn.
     const int first = std::max(0, exposed.top() / lineHeight_);
     const int last = std::min(int(lines_.size()) - 1, exposed.bottom() / lineHeight_);
@@ -316,8 +316,12 @@ void Page::repaintLastLine()
 
 void Page::paintEvent(QPaintEvent* event)
 {
+    // Printed text has no colour of its own: it takes the scheme's window
+    // text colour at every paint, as a label without one does. The page sets
+    // only its background, so this role is the application palette's, and a
+    // new palette repaints the page.
     QPainter painter(this);
-    surface_.paint(painter, event->rect());
+    surface_.paint(painter, event->rect(), palette().color(QPalette::WindowText));
 }
 
 void Page::closeEvent(QCloseEvent* event)

@@ -49,7 +49,9 @@ public:
     int lineHeight() const { return lineHeight_; }
     // The rectangle of one line, in page pixels.
     QRect lineRect(int line, int width) const;
-    void paint(QPainter& painter, const QRect& exposed) const;
+    // Draws in `ink`: the surface keeps the text only, so whoever draws it
+    // chooses the colour at that moment.
+    void paint(QPainter& painter, const QRect& exposed, const QColor& ink) const;
 
 private:
     QFont font_;

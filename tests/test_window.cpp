@@ -92,6 +92,95 @@ TEST(Scheme, EveryPageFollowsAPaletteChange)
     }
 }
 
+// What the window system shows of the page now, from its own pixel buffer,
+// so a page that was not drawn again shows its old pixels.
+QImage onScreen(rt::Page& page)
+{
+    QCoreApplication::processEvents();
+    return page.screen()->grabWindow(page.winId()).toImage();
+}
+
+const QString kPrinted = QStringLiteral("otwet 12345 MMMM HHHH");
+
+// Prints a line onto the page and returns the rectangle it lands in.
+QRect printLine(rt::Page& page)
+{
+    const rt::PageSurface& surface = page.surface();
+    const int line = surface.lineCount() - 1;
+    page.Print(kPrinted);
+    const QRect r(0, line * surface.lineHeight(),
+                  QFontMetrics(surface.font()).horizontalAdvance(kPrinted), surface.lineHeight());
+    EXPECT_EQ(page.childAt(r.center()), nullptr) << "a control covers the printed line";
+    return r;
+}
+
+int inkIn(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ink += image.pixelColor(x, y) == colour;
+    return ink;
+}
+
+TEST(Scheme, PrintedTextIsBlackInTheLightScheme)
+{
+    test::startProgram();
+    ASSERT_EQ(QApplication::palette().color(QPalette::WindowText), QColor(Qt::black));
+    test::openTask(2);
+    rt::Page& page = test::pageOf(2);
+    const QRect line = printLine(page);
+    EXPECT_GT(inkIn(page.grab().toImage(), line, Qt::black), 40);
+    EXPECT_GT(inkIn(onScreen(page), line, Qt::black), 40);
+    test::click(2, pages::menuButtonName(2));
+}
+
+// Printed text has the scheme's window text colour on every page: shown at
+// the change (drawn again at once), hidden then (drawn anew when shown), or
+// made after it.
+TEST(Scheme, PrintedTextTakesTheWindowTextColourOfANewScheme)
+{
+    test::startProgram();
+    test::openTask(3);
+    const QRect hiddenLine = printLine(test::pageOf(3));
+    test::click(3, pages::menuButtonName(3));
+    test::openTask(2);
+    rt::Page& shown = test::pageOf(2);
+    const QRect shownLine = printLine(shown);
+    ASSERT_GT(inkIn(onScreen(shown), shownLine, Qt::black), 40);
+
+    const QColor light(0xee, 0xee, 0xee);
+    SchemeChange dark{{QPalette::Window, QColor(0x30, 0x30, 0x30)},
+                      {QPalette::WindowText, light},
+                      {QPalette::Base, QColor(0x20, 0x20, 0x20)},
+                      {QPalette::Text, light},
+                      {QPalette::Button, QColor(0x40, 0x40, 0x40)},
+                      {QPalette::ButtonText, light},
+                      {QPalette::Highlight, kGreen}};
+    struct Seen {
+        const char* what;
+        QImage image;
+        QRect line;
+    };
+    std::vector<Seen> seen{{"shown at the change, on the screen", onScreen(shown), shownLine},
+                           {"shown at the change, drawn", shown.grab().toImage(), shownLine}};
+    test::click(2, pages::menuButtonName(2));
+    test::openTask(3);
+    seen.push_back({"hidden at the change", onScreen(test::pageOf(3)), hiddenLine});
+    test::click(3, pages::menuButtonName(3));
+    test::openTask(4);
+    const QRect newLine = printLine(test::pageOf(4));
+    seen.push_back({"made after the change", onScreen(test::pageOf(4)), newLine});
+    test::click(4, pages::menuButtonName(4));
+
+    for (const Seen& s : seen) {
+        SCOPED_TRACE(s.what);
+        EXPECT_GT(inkIn(s.image, s.line, light), 40);
+        EXPECT_EQ(inkIn(s.image, s.line, Qt::black), 0);
+        EXPECT_GT(inkIn(s.image, s.line, kGreen), 100) << "the ground is the highlight colour";
+    }
+}
+
 TEST(Scheme, InactiveBorderIsTheMidlightRole)
 {
     EXPECT_EQ(rt::toQColor(rt::kInactiveBorder), QApplication::palette().color(QPalette::Midlight));
