@@ -1,5 +1,7 @@
 #include "services.h"
 
+#include "promptentry.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -65,6 +67,7 @@ std::optional<QString> DialogServices::prompt(const QString& text, const QString
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowTitle(title);
     dialog.setLabelText(text);
+    limitEntryLength(dialog);
     dialog.setTextValue(defaultText);
     dialog.setOkButtonText(QStringLiteral("ОК"));
     dialog.setCancelButtonText(QStringLiteral("Отмена"));
