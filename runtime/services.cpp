@@ -83,6 +83,7 @@ void DialogServices::reportError(const QString& message)
     QWidget* owner = RunningClick::owner();
     const FocusReturn focusReturn(owner);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Zorvat"), message, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);  // a quoted "<b>" is typed text, not markup
     box.setWindowModality(Qt::ApplicationModal);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     box.exec();
