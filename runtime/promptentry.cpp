@@ -77,10 +77,23 @@ private:
                 && QGuiApplication::clipboard()->supportsSelection();
             return refused(clipboardSize(selection ? QClipboard::Selection : QClipboard::Clipboard), Pasted);
         }
+        return typesText(e) && refused(e->text().size(), Typed);
+    }
+
+    // Whether the line edit takes the key's text as typed input, by its rules.
+    static bool typesText(const QKeyEvent* e)
+    {
         const QString text = e->text();
-        if (text.isEmpty() || !text.front().isPrint() || (e->modifiers() & Qt::ControlModifier))
+        if (text.isEmpty())
             return false;
-        return refused(text.size(), Typed);
+        const QChar c = text.front();
+        if (c.category() == QChar::Other_Format)
+            return true;
+        // Ctrl and Ctrl+Shift are shortcuts; AltGr (Ctrl+Alt) types.
+        if (e->modifiers() == Qt::ControlModifier || e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+            return false;
+        return c.isPrint() || c.category() == QChar::Other_PrivateUse
+            || (c.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
     }
 
     // The line edit's own menu, with its paste checked first.
@@ -139,8 +152,8 @@ private:
                 box->insertWidget(box->indexOf(edit_) + 1, note_);
         }
         const QString limit = QLocale(QLocale::Russian).toString(kEntryLimit);
-        note_->setText(way == Pasted ? QStringLiteral("Не вставлено: текст был бы длиннее %1 знаков.").arg(limit)
-                                     : QStringLiteral("Не введено: текст был бы длиннее %1 знаков.").arg(limit));
+        note_->setText(way == Pasted ? QStringLiteral("Не вставлено: текст стал бы длиннее %1 знаков.").arg(limit)
+                                     : QStringLiteral("Не введено: текст стал бы длиннее %1 знаков.").arg(limit));
         note_->show();
     }
 

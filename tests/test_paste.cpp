@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Every way in, under and over the limit.
 
-enum class Way { CtrlV, ShiftInsert, ContextMenu, Typing, Drop, MiddleClick };
+enum class Way { CtrlV, ShiftInsert, ContextMenu, Typing, SelectAllThenTyping, InputMethod, Drop, MiddleClick };
 
 struct EntryCase {
     const char* name;
@@ -152,9 +153,25 @@ void insertBy(Way way, QLineEdit& edit, const QString& text)
         menu->close();
         break;
     }
+    case Way::SelectAllThenTyping:
+        QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+        [[fallthrough]];
     case Way::Typing:
-        QTest::keyClicks(&edit, text);
+        for (QChar c : text) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(&edit, c.toLatin1());
+            } else {  // a key of another layout, as the window system sends it
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(&edit, &press);
+            }
+        }
         break;
+    case Way::InputMethod: {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(&edit, &event);
+        break;
+    }
     case Way::Drop: {
         QMimeData data;
         data.setText(text);
@@ -200,7 +217,7 @@ TEST_P(EntryField, TakesTheTextWholeOrRefusesItVisibly)
     EXPECT_TRUE(seen == c.after);
     if (c.refused) {
         EXPECT_TRUE(note.contains(QStringLiteral("длиннее 100\u00a0000 знаков"))) << note.toStdString();
-        EXPECT_TRUE(note.startsWith(c.way == Way::Typing ? QStringLiteral("Не введено") : QStringLiteral("Не вставлено")))
+        EXPECT_TRUE(note.startsWith(c.way == Way::Typing || c.way == Way::SelectAllThenTyping || c.way == Way::InputMethod ? QStringLiteral("Не введено") : QStringLiteral("Не вставлено")))
             << note.toStdString();
     } else {
         EXPECT_EQ(note, "");
@@ -225,6 +242,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"keyFillsTheLimit", Way::Typing, kFull.left(kLimit - 1), false, "5", kFull.left(kLimit - 1) + "5", false},
         EntryCase{"keyPastTheLimit", Way::Typing, kFull, false, "5", kFull, true},
         EntryCase{"keyOverAFullSelection", Way::Typing, kFull, true, "5", "5", false},
+        EntryCase{"formatCharacterPastTheLimit", Way::Typing, kFull, false, QString(QChar(0x200d)), kFull, true},
+        // A shortcut is no typing, even in a full field.
+        EntryCase{"selectAllInAFullField", Way::SelectAllThenTyping, kFull, false, "5", "5", false},
+        EntryCase{"inputMethodFillsTheLimit", Way::InputMethod, kFull.left(kLimit - 2), false, "жы", kFull.left(kLimit - 2) + "жы", false},
+        EntryCase{"inputMethodPastTheLimit", Way::InputMethod, kFull.left(kLimit - 1), false, "жы", kFull.left(kLimit - 1), true},
         EntryCase{"dropOfTheLimit", Way::Drop, "", true, kFull, kFull, false},
         EntryCase{"dropOverTheLimit", Way::Drop, "abc", true, kOver, "abc", true},
         EntryCase{"middleClickOfTheLimit", Way::MiddleClick, "", true, kFull, kFull, false},
