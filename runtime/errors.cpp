@@ -12,20 +12,71 @@ const QString kDoubleRange =
 
 namespace {
 
-// Typed text as a message shows it: a long answer must not stretch the
-// error box across the screen.
+// What stands in a message for a character that would not show as itself:
+// a control picture for C0 controls and DEL, else its code point. Null for
+// a character that shows.
+QString markFor(char32_t c)
+{
+    if (c < 0x20)
+        return QString(QChar(char16_t(0x2400 + c)));
+    if (c == 0x7f)
+        return QString(QChar(u'\u2421'));
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:  // a half pair alone
+    case QChar::Separator_Line:  // would break the message's line
+    case QChar::Separator_Paragraph:
+        return QStringLiteral("⟨U+%1⟩").arg(QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
+    default:
+        return {};
+    }
+}
+
+bool isRightToLeft(char32_t c)
+{
+    switch (QChar::direction(c)) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Typed text as a message shows it: at most the first 40 characters (a long
+// answer must not stretch the error box across the screen), each one
+// visible, so that no control or formatting character can hide or reorder
+// anything. Text with right-to-left letters is isolated from the message's
+// own words; other text gets no invisible isolates, so that a number copied
+// out of a message reads back.
 QString quoted(const QString& text)
 {
     constexpr int kShown = 40;
-    int shown = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isLowSurrogate())
-            continue;  // the second half of a character already counted
-        if (shown == kShown)
-            return text.left(i) + u'…';
-        ++shown;
+    QString shown;
+    bool rightToLeft = false;
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++count) {
+        if (count == kShown) {
+            shown += u'…';
+            break;
+        }
+        const char32_t c = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()
+            ? QChar::surrogateToUcs4(text[i], text[i + 1])
+            : char32_t(text[i].unicode());
+        const qsizetype units = QChar::requiresSurrogates(c) ? 2 : 1;
+        const QString mark = markFor(c);
+        if (mark.isNull()) {
+            shown += QStringView(text).mid(i, units);
+            rightToLeft = rightToLeft || isRightToLeft(c);
+        } else {
+            shown += mark;
+        }
+        i += units;
     }
-    return text;
+    // First strong isolate ... pop directional isolate.
+    return rightToLeft ? u'\u2068' + shown + u'\u2069' : shown;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "services.h"
 
+#include "promptentry.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -65,6 +67,7 @@ std::optional<QString> DialogServices::prompt(const QString& text, const QString
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowTitle(title);
     dialog.setLabelText(text);
+    limitEntryLength(dialog);
     dialog.setTextValue(defaultText);
     dialog.setOkButtonText(QStringLiteral("ОК"));
     dialog.setCancelButtonText(QStringLiteral("Отмена"));
@@ -80,6 +83,7 @@ void DialogServices::reportError(const QString& message)
     QWidget* owner = RunningClick::owner();
     const FocusReturn focusReturn(owner);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Zorvat"), message, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);  // a quoted "<b>" is typed text, not markup
     box.setWindowModality(Qt::ApplicationModal);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     box.exec();

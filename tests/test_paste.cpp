@@ -1,0 +1,295 @@
+// Long texts at the real input prompt: taken whole up to the entry's limit,
+// refused with a word beyond it, whichever way they come in, and never cut.
+#include "support.h"
+
+#include "runtime/promptentry.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr qsizetype kLimit = rt::kEntryLimit;
+
+// The real prompts; error reports are only recorded.
+class RealPrompts : public rt::DialogServices {
+public:
+    RealPrompts() { rt::setServices(this); }
+    ~RealPrompts() override { rt::setServices(nullptr); }
+    void reportError(const QString& message) override { errors << message; }
+    QStringList errors;
+};
+
+// Runs `act` on each prompt as it comes up, then presses its OK button.
+class PromptHand {
+public:
+    explicit PromptHand(std::function<void(QInputDialog&, QLineEdit&)> act) : act_(std::move(act))
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog == last_)
+                return;
+            last_ = dialog;
+            ++prompts;
+            act_(*dialog, *dialog->findChild<QLineEdit*>());
+            dialog->accept();
+        });
+        poll_.start(5);
+    }
+    int prompts = 0;
+
+private:
+    std::function<void(QInputDialog&, QLineEdit&)> act_;
+    QTimer poll_;
+    QPointer<QWidget> last_;
+};
+
+void pasteKey(QLineEdit& edit, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+QLabel* refusal(QInputDialog& dialog) { return dialog.findChild<QLabel*>(QStringLiteral("refusal")); }
+
+// ---- Whole texts reach the solver.
+
+struct SolverPaste {
+    const char* name;
+    int form;
+    QStringList pasted;  // one paste for each prompt, over its default
+    QString echo;        // the first printed line
+    QString error = {};  // the whole message; empty when none
+};
+
+void PrintTo(const SolverPaste& c, std::ostream* os) { *os << c.name; }
+
+class PastedAnswers : public ::testing::TestWithParam<SolverPaste> {};
+
+TEST_P(PastedAnswers, ReachTheSolverWhole)
+{
+    const SolverPaste& c = GetParam();
+    RealPrompts real;
+    test::startProgram();
+    test::openTask(c.form);
+    QStringList pasted = c.pasted;
+    PromptHand hand([&](QInputDialog&, QLineEdit& edit) { pasteKey(edit, pasted.isEmpty() ? QString() : pasted.takeFirst()); });
+    const QStringList printed = test::solve(c.form);
+    EXPECT_EQ(hand.prompts, c.pasted.size());
+    EXPECT_EQ(printed.value(0), c.echo);
+    EXPECT_EQ(real.errors.join(u'\n'), c.error);
+}
+
+const QString kFortyBlanks(40000, u' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    LongTexts, PastedAnswers,
+    ::testing::Values(
+        // A cut after 32,767 characters would read 5, and run five element prompts.
+        SolverPaste{"noNumberBeyondTheCut", 2, {"5" + kFortyBlanks + "x"}, "",
+                    "Несоответствие типа: «5" + QString(39, u' ') + "…» — не число."},
+        // A cut would read blanks alone, the empty text.
+        SolverPaste{"sizeBeyondTheCut", 2, {QString(50000, u' ') + "2", "1", "2"}, " 1  2 "},
+        SolverPaste{"elementsBeyondTheCut", 7,
+                    {"1", QString(kLimit - 1, u' ') + "7"}, " 7 "},
+        SolverPaste{"integerSizeOfTheLimit", 7, {QString(kLimit - 1, u' ') + "1", kFortyBlanks + "9"}, " 9 "},
+        SolverPaste{"singleBeyondTheCut", 18, {"1", kFortyBlanks + "2.5" + kFortyBlanks}, " 2.5 "}),
+    test::CaseName());
+
+// ---- Every way in, under and over the limit.
+
+enum class Way { CtrlV, ShiftInsert, ContextMenu, Typing, SelectAllThenTyping, InputMethod, Drop, MiddleClick };
+
+struct EntryCase {
+    const char* name;
+    Way way;
+    QString before;    // the default, shown selected as the prompt opens
+    bool keepSelection;  // else the cursor goes to the end first
+    QString inserted;
+    QString after;     // what the prompt returns
+    bool refused;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+
+void insertBy(Way way, QLineEdit& edit, const QString& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    switch (way) {
+    case Way::CtrlV:
+        pasteKey(edit, text);
+        break;
+    case Way::ShiftInsert:
+        clipboard->setText(text);
+        QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Way::ContextMenu: {
+        clipboard->setText(text);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, edit.rect().center(), edit.mapToGlobal(edit.rect().center()));
+        QApplication::sendEvent(&edit, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        const QList<QAction*> actions = menu->actions();
+        const QString shortcut = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        const auto paste = std::find_if(actions.begin(), actions.end(),
+                                        [&](QAction* a) { return a->text().endsWith(shortcut); });
+        ASSERT_NE(paste, actions.end());
+        (*paste)->trigger();
+        menu->close();
+        break;
+    }
+    case Way::SelectAllThenTyping:
+        QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+        [[fallthrough]];
+    case Way::Typing:
+        for (QChar c : text) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(&edit, c.toLatin1());
+            } else {  // a key of another layout, as the window system sends it
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(&edit, &press);
+            }
+        }
+        break;
+    case Way::InputMethod: {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(&edit, &event);
+        break;
+    }
+    case Way::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = edit.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &drop);
+        break;
+    }
+    case Way::MiddleClick:
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(&edit, Qt::MiddleButton, Qt::NoModifier, QPoint(edit.width() - 2, edit.height() / 2));
+        break;
+    }
+}
+
+class EntryField : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(EntryField, TakesTheTextWholeOrRefusesItVisibly)
+{
+    const EntryCase& c = GetParam();
+    if (c.way == Way::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "no selection clipboard on this platform";
+    test::startProgram();
+    QString seen;
+    QString note;
+    PromptHand hand([&](QInputDialog& dialog, QLineEdit& edit) {
+        if (!c.keepSelection)
+            edit.end(false);
+        insertBy(c.way, edit, c.inserted);
+        seen = edit.text();
+        if (QLabel* label = refusal(dialog); label && label->isVisible())
+            note = label->text();
+    });
+    rt::DialogServices real;
+    const std::optional<QString> returned = real.prompt("", "", c.before);
+    ASSERT_EQ(hand.prompts, 1);
+    EXPECT_EQ(returned.value_or("(cancelled)").size(), c.after.size());
+    EXPECT_TRUE(returned == c.after);
+    EXPECT_TRUE(seen == c.after);
+    if (c.refused) {
+        EXPECT_TRUE(note.contains(QStringLiteral("длиннее 100\u00a0000 знаков"))) << note.toStdString();
+        EXPECT_TRUE(note.startsWith(c.way == Way::Typing || c.way == Way::SelectAllThenTyping || c.way == Way::InputMethod ? QStringLiteral("Не введено") : QStringLiteral("Не вставлено")))
+            << note.toStdString();
+    } else {
+        EXPECT_EQ(note, "");
+    }
+}
+
+const QString kFull(kLimit, u'1');
+const QString kHalf(kLimit / 2, u'2');
+const QString kOver(kLimit + 1, u'3');
+
+INSTANTIATE_TEST_SUITE_P(
+    LongTexts, EntryField,
+    ::testing::Values(
+        EntryCase{"ctrlVOfTheLimit", Way::CtrlV, "abc", true, kFull, kFull, false},
+        EntryCase{"ctrlVOverTheLimit", Way::CtrlV, "abc", true, kOver, "abc", true},
+        EntryCase{"ctrlVFillsTheRest", Way::CtrlV, kHalf, false, kHalf, kHalf + kHalf, false},
+        EntryCase{"ctrlVOneTooMany", Way::CtrlV, kHalf, false, kHalf + "4", kHalf, true},
+        EntryCase{"shiftInsertOfTheLimit", Way::ShiftInsert, "", true, kFull, kFull, false},
+        EntryCase{"shiftInsertOverTheLimit", Way::ShiftInsert, "7", false, kFull, "7", true},
+        EntryCase{"menuOfTheLimit", Way::ContextMenu, "abc", true, kFull, kFull, false},
+        EntryCase{"menuOverTheLimit", Way::ContextMenu, "abc", true, kOver, "abc", true},
+        EntryCase{"keyFillsTheLimit", Way::Typing, kFull.left(kLimit - 1), false, "5", kFull.left(kLimit - 1) + "5", false},
+        EntryCase{"keyPastTheLimit", Way::Typing, kFull, false, "5", kFull, true},
+        EntryCase{"keyOverAFullSelection", Way::Typing, kFull, true, "5", "5", false},
+        EntryCase{"formatCharacterPastTheLimit", Way::Typing, kFull, false, QString(QChar(0x200d)), kFull, true},
+        // A shortcut is no typing, even in a full field.
+        EntryCase{"selectAllInAFullField", Way::SelectAllThenTyping, kFull, false, "5", "5", false},
+        EntryCase{"inputMethodFillsTheLimit", Way::InputMethod, kFull.left(kLimit - 2), false, "жы", kFull.left(kLimit - 2) + "жы", false},
+        EntryCase{"inputMethodPastTheLimit", Way::InputMethod, kFull.left(kLimit - 1), false, "жы", kFull.left(kLimit - 1), true},
+        EntryCase{"dropOfTheLimit", Way::Drop, "", true, kFull, kFull, false},
+        EntryCase{"dropOverTheLimit", Way::Drop, "abc", true, kOver, "abc", true},
+        EntryCase{"middleClickOfTheLimit", Way::MiddleClick, "", true, kFull, kFull, false},
+        EntryCase{"middleClickOverTheLimit", Way::MiddleClick, "abc", false, kFull, "abc", true}),
+    test::CaseName());
+
+TEST(EntryField, ShowsALongDefaultWhole)
+{
+    test::startProgram();
+    const QString longDefault(kLimit + 5, u'8');
+    PromptHand hand([](QInputDialog&, QLineEdit&) {});
+    rt::DialogServices real;
+    EXPECT_TRUE(real.prompt("", "", longDefault) == longDefault);
+}
+
+TEST(EntryField, RefusesTenMegabytesAtOnce)
+{
+    test::startProgram();
+    const QString huge(10'000'000, u'9');
+    qint64 took = -1;
+    QString seen;
+    bool noted = false;
+    PromptHand hand([&](QInputDialog& dialog, QLineEdit& edit) {
+        QGuiApplication::clipboard()->setText(huge);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        took = clock.elapsed();
+        seen = edit.text();
+        noted = refusal(dialog) && refusal(dialog)->isVisible();
+        // Still answers keys at once.
+        clock.restart();
+        QTest::keyClick(&edit, Qt::Key_End);
+        QTest::keyClick(&edit, Qt::Key_4);
+        EXPECT_LT(clock.elapsed(), 100);
+    });
+    rt::DialogServices real;
+    EXPECT_EQ(real.prompt("", "", "12"), QString("124"));
+    EXPECT_EQ(seen, "12");
+    EXPECT_TRUE(noted);
+    EXPECT_GE(took, 0);
+    EXPECT_LT(took, 300) << "ms";
+}
+
+}  // namespace
