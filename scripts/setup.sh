@@ -9,8 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 purpose=${1:-all}
-# To build and run: Qt, its own Russian texts, and the fonts that stand in for Arial.
-packages=(cmake g++ ninja-build qt6-base-dev qt6-translations-l10n fonts-liberation)
+# To build and run: Qt, its own Russian texts, the fonts that stand in for Arial,
+# and one that draws the marks error messages put for invisible characters.
+packages=(cmake g++ ninja-build qt6-base-dev qt6-translations-l10n fonts-liberation fonts-symbola)
 case "$purpose" in
   run)   options=(-DBUILD_TESTING=OFF -DZORVAT_BENCH=OFF); targets=(--target zorvat) ;;
   test)  options=(-DBUILD_TESTING=ON -DZORVAT_BENCH=OFF); targets=(); packages+=(libgtest-dev) ;;

@@ -7,6 +7,8 @@
 #include "runtime/value.h"
 
 #include <QApplication>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTextBlock>
@@ -132,6 +134,28 @@ TEST(QuotedText, MessageLayoutKeepsItsWordsInOrder)
             EXPECT_LE(x, right) << "at " << i;
         }
     }
+}
+
+// The marks are only visible where some installed font draws them: a
+// missing glyph is a box that says nothing of which character it stands for.
+TEST(QuotedText, EveryMarkHasAGlyph)
+{
+    QString marks;
+    for (char16_t c = 0x2400; c <= 0x241f; ++c)
+        marks += QChar(c);
+    marks += QStringLiteral("\u2421⟨U+202E⟩…«»—");
+    QTextLayout layout(marks, QApplication::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int drawn = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (quint32 glyph : run.glyphIndexes()) {
+            EXPECT_NE(glyph, 0u) << "in " << run.rawFont().familyName().toStdString();
+            ++drawn;
+        }
+    }
+    EXPECT_EQ(drawn, marks.size());
 }
 
 // The error box shows the message as plain text, exactly.
