@@ -13,54 +13,57 @@ namespace rt {
 namespace {
 DialogServices realDialogs;
 Services* current = &realDialogs;
-QPointer<QWidget> runningPage;
+RunningClick* innermost = nullptr;
 
-// When a dialog closes, its page is the active window again with the focus
-// where it was: some window systems (and offscreen) activate no window by
-// themselves, and keys would go nowhere until the next click.
-class FocusReturn {
-public:
-    explicit FocusReturn(QWidget* page) : page_(page), focus_(page ? page->focusWidget() : nullptr) {}
-    ~FocusReturn()
-    {
-        if (!page_ || !page_->isVisible())
-            return;
-        page_->activateWindow();
-        // The window system's answer comes later, if at all; until then Qt
-        // would have no active window and a key sent at once would be lost.
-        QApplication::setActiveWindow(page_);
-        if (focus_ && focus_->window() == page_)
-            focus_->setFocus(Qt::ActiveWindowFocusReason);
-    }
-    FocusReturn(const FocusReturn&) = delete;
-    FocusReturn& operator=(const FocusReturn&) = delete;
-
-private:
-    QPointer<QWidget> page_;
-    QPointer<QWidget> focus_;
-};
+// Once a click's dialogs are closed, its page is the active window again
+// with the focus where it was: some window systems (and offscreen) activate
+// no window by themselves, and keys would go nowhere until the next click.
+// Not at each dialog: between a prompt and the error box its answer leads
+// to, the focus goes from one dialog to the other, not through the page.
+void giveFocusBack(QWidget* page, QWidget* focus)
+{
+    if (!page || !page->isVisible())
+        return;
+    page->activateWindow();
+    // The window system's answer comes later, if at all; until then Qt
+    // would have no active window and a key sent at once would be lost.
+    QApplication::setActiveWindow(page);
+    if (focus && focus->window() == page)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 }  // namespace
 
-RunningClick::RunningClick(QWidget* page) : outer_(runningPage)
+RunningClick::RunningClick(QWidget* page) : outer_(innermost), page_(page)
 {
-    runningPage = page;
+    innermost = this;
 }
 
 RunningClick::~RunningClick()
 {
-    runningPage = outer_;
+    innermost = outer_;
+    if (dialogsOpened_)
+        giveFocusBack(page_, focus_);
 }
 
 QWidget* RunningClick::owner()
 {
-    return runningPage && runningPage->isVisible() ? runningPage.data() : nullptr;
+    return innermost && innermost->page_ && innermost->page_->isVisible() ? innermost->page_.data() : nullptr;
+}
+
+void RunningClick::dialogOpens()
+{
+    QWidget* page = owner();
+    if (!page || innermost->dialogsOpened_)
+        return;
+    innermost->dialogsOpened_ = true;
+    innermost->focus_ = page->focusWidget();
 }
 
 std::optional<QString> DialogServices::prompt(const QString& text, const QString& title, const QString& defaultText)
 {
     QWidget* owner = RunningClick::owner();
-    const FocusReturn focusReturn(owner);  // after the dialog is gone
+    RunningClick::dialogOpens();
     QInputDialog dialog(owner);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowTitle(title);
@@ -78,7 +81,7 @@ std::optional<QString> DialogServices::prompt(const QString& text, const QString
 void DialogServices::reportError(const QString& message)
 {
     QWidget* owner = RunningClick::owner();
-    const FocusReturn focusReturn(owner);
+    RunningClick::dialogOpens();
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Zorvat"), message, QMessageBox::Ok, owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));

@@ -157,6 +157,37 @@ TEST(Dialogs, KeysAloneRunATaskAgainAndAgain)
     EXPECT_EQ(page.printedText(), once + once);
 }
 
+// An answer that is no number: the focus goes from the prompts to the
+// error box, and to the page only once the box is closed.
+TEST(Dialogs, TheFocusGoesFromThePromptToTheErrorBoxNotThroughThePage)
+{
+    test::startProgram();
+    test::openTask(2);
+    rt::Page& page = test::pageOf(2);
+    settle();
+    QWidget* solve = page.control(pages::solveButtonName(2));
+    solve->setFocus(Qt::TabFocusReason);
+    settle();
+    QStringList path;  // where the focus went, one entry per window
+    const auto connection = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+        if (!now)
+            return;
+        const QString where = now->window() == &page                     ? "page"
+                              : qobject_cast<QInputDialog*>(now->window()) ? "prompt"
+                              : qobject_cast<QMessageBox*>(now->window())  ? "error"
+                                                                           : "elsewhere";
+        if (path.isEmpty() || path.last() != where)
+            path << where;
+    });
+    User user({"2", "abc"});
+    test::click(2, pages::solveButtonName(2));
+    expectFocusBack(page, solve);
+    QObject::disconnect(connection);
+    ASSERT_EQ(user.seen.size(), 3u);
+    EXPECT_EQ(user.seen[2].kind, "error");
+    EXPECT_EQ(path, QStringList({"prompt", "error", "page"}));
+}
+
 TEST(Dialogs, TheProgramCarriesTheWindowIcon)
 {
     test::startProgram();
