@@ -32,6 +32,18 @@ void giveFocusBack(QWidget* page, QWidget* focus)
         focus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+// A screen reader names the entry by what it asks and the prompt by the
+// task that asks, whatever the prompt shows: the listings pass empty texts.
+void nameForScreenReader(QInputDialog& dialog, const QString& text, const QWidget* owner)
+{
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setAccessibleName(text.isEmpty() ? QStringLiteral("Введите число") : text);
+    if (owner) {
+        const QString task = owner->accessibleDescription();
+        dialog.setAccessibleName(task.isEmpty() ? owner->windowTitle() : task);
+    }
+}
+
 }  // namespace
 
 RunningClick::RunningClick(QWidget* page) : outer_(innermost), page_(page)
@@ -73,6 +85,7 @@ std::optional<QString> DialogServices::prompt(const QString& text, const QString
     dialog.setCancelButtonText(QStringLiteral("Отмена"));
     if (auto* edit = dialog.findChild<QLineEdit*>())
         edit->selectAll();
+    nameForScreenReader(dialog, text, owner);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

@@ -4,6 +4,8 @@
 
 #include "pages/taskpage.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -155,6 +157,43 @@ TEST(Dialogs, KeysAloneRunATaskAgainAndAgain)
     expectFocusBack(page, solve);
     EXPECT_EQ(user.seen.size(), 4u);
     EXPECT_EQ(page.printedText(), once + once);
+}
+
+// What a screen reader says of each prompt: the window, then the entry.
+TEST(Dialogs, APromptIsNamedByItsTaskAndWhatItAsks)
+{
+    const QString size = QStringLiteral("Введите размер массива"), number = QStringLiteral("Введите число"),
+                  set = QStringLiteral("заданный набор чисел");
+    struct Row {
+        int form;
+        QStringList typed;
+        QStringList entries;  // the entry's name at each prompt
+    };
+    const std::vector<Row> rows = {
+        {2, {"2", "5", "7"}, {size, number, number}},
+        {4, {"1", "2"}, {number, number}},  // task 3: two coordinates, no size
+        {9, {"2", "1", "2", "1.5", "1"}, {size, set, set, "введите число", "точность"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("Form" + std::to_string(row.form));
+        test::startProgram();
+        test::openTask(row.form);
+        User user(row.typed);
+        QStringList windows, entries, labels;
+        user.whileUp = [&](QWidget* dialog) {
+            windows << QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name);
+            auto* edit = dialog->findChild<QLineEdit*>();
+            entries << (edit ? QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name) : "<none>");
+            labels << static_cast<QInputDialog*>(dialog)->labelText();
+        };
+        test::click(row.form, pages::solveButtonName(row.form));
+        ASSERT_EQ(user.seen.size(), size_t(row.entries.size()));
+        EXPECT_EQ(entries, row.entries);
+        EXPECT_EQ(windows, QStringList(row.entries.size(), QStringLiteral("Задача %1").arg(row.form - 1)));
+        for (const Seen& s : user.seen)
+            EXPECT_EQ(s.title, "");  // what the prompt shows is the listing's
+        EXPECT_EQ(labels.count(QString()), row.entries.count(number));
+    }
 }
 
 // An answer that is no number: the focus goes from the prompts to the
