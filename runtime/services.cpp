@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -31,6 +32,34 @@ void giveFocusBack(QWidget* page, QWidget* focus)
     if (focus && focus->window() == page)
         focus->setFocus(Qt::ActiveWindowFocusReason);
 }
+
+// An input dialog that an answer ends without hiding it: it goes with the
+// prompt call, once the caller has the answer. Hidden at once, its page
+// would be the window the window manager hands the keyboard to, and the
+// page would take it before a dialog that follows (the error box an answer
+// leads to, or the next prompt) had opened to block it.
+class Prompt : public QInputDialog {
+public:
+    using QInputDialog::QInputDialog;
+
+    int ask()
+    {
+        show();
+        if (!answered_)
+            loop_.exec(QEventLoop::DialogExec);
+        return result();
+    }
+    void done(int result) override
+    {
+        setResult(result);
+        answered_ = true;
+        loop_.exit();
+    }
+
+private:
+    QEventLoop loop_;
+    bool answered_ = false;
+};
 
 // A screen reader names the entry by what it asks and the prompt by the
 // task that asks, whatever the prompt shows: the listings pass empty texts.
@@ -76,7 +105,7 @@ std::optional<QString> DialogServices::prompt(const QString& text, const QString
 {
     QWidget* owner = RunningClick::owner();
     RunningClick::dialogOpens();
-    QInputDialog dialog(owner);
+    Prompt dialog(owner);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowTitle(title);
     dialog.setLabelText(text);
@@ -86,7 +115,7 @@ std::optional<QString> DialogServices::prompt(const QString& text, const QString
     if (auto* edit = dialog.findChild<QLineEdit*>())
         edit->selectAll();
     nameForScreenReader(dialog, text, owner);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.ask() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
 }
