@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -196,6 +197,19 @@ TEST(Dialogs, APromptIsNamedByItsTaskAndWhatItAsks)
     }
 }
 
+// The event loop depth at which each watched window was hidden.
+class HideDepths : public QObject {
+public:
+    std::vector<int> depths;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            depths.push_back(QThread::currentThread()->loopLevel());
+        return false;
+    }
+};
+
 // An answer that is no number: the focus goes from the prompts to the
 // error box, and to the page only once the box is closed.
 TEST(Dialogs, TheFocusGoesFromThePromptToTheErrorBoxNotThroughThePage)
@@ -219,12 +233,22 @@ TEST(Dialogs, TheFocusGoesFromThePromptToTheErrorBoxNotThroughThePage)
             path << where;
     });
     User user({"2", "abc"});
+    HideDepths prompts;
+    user.whileUp = [&](QWidget* dialog) {
+        if (qobject_cast<QInputDialog*>(dialog))
+            dialog->installEventFilter(&prompts);
+    };
+    const int clickDepth = QThread::currentThread()->loopLevel();
     test::click(2, pages::solveButtonName(2));
     expectFocusBack(page, solve);
     QObject::disconnect(connection);
     ASSERT_EQ(user.seen.size(), 3u);
     EXPECT_EQ(user.seen[2].kind, "error");
     EXPECT_EQ(path, QStringList({"prompt", "error", "page"}));
+    // A window manager hands the keyboard to the page as a prompt goes. Each
+    // prompt went only once its own loop was over, so no window system event
+    // was handled before the next dialog was up to block the page.
+    EXPECT_EQ(prompts.depths, std::vector<int>(2, clickDepth));
 }
 
 TEST(Dialogs, TheProgramCarriesTheWindowIcon)
