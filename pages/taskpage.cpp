@@ -35,6 +35,7 @@ rt::PageLayout taskPageLayout(const TaskLayout& row, const QString& statement, c
     layout.clientHeight = row.clientHeight;
     layout.font = row.pageFont;
     layout.accessibleDescription = QStringLiteral("Задача %1").arg(row.form - 1);
+    layout.printedTextName = QStringLiteral("Вывод решения");
 
     rt::ControlLayout label;
     label.kind = rt::ControlKind::Label;

@@ -85,6 +85,7 @@ struct PageLayout {
     std::optional<FontSpec> font;
     std::vector<ControlLayout> controls;
     QString accessibleDescription;  // what the page is for: every caption is the same
+    QString printedTextName;        // what a screen reader calls the printed text; none on a page that prints nothing
 };
 
 // Registers fonts with Cyrillic glyphs for the names the layouts use.

@@ -41,10 +41,13 @@ public:
     struct Run {
         int x;
         QString text;
+        int column = 0;  // where its text starts on its transcript line
     };
     // The items of each line as drawn, the open line last.
     const QVector<QVector<Run>>& lines() const { return lines_; }
     const QStringList& transcript() const { return transcript_; }
+    // The characters of the transcript with its lines joined by one each.
+    qsizetype length() const { return length_; }
     int lineCount() const { return int(lines_.size()); }
     int lineHeight() const { return lineHeight_; }
     // The rectangle of one line, in page pixels.
@@ -61,6 +64,7 @@ private:
     int zoneWidth_ = 14 * 7;
     QVector<QVector<Run>> lines_{QVector<Run>{}};
     QStringList transcript_{QString()};
+    qsizetype length_ = 0;
     int x_ = 0;
 };
 
@@ -81,16 +85,21 @@ public:
     const PageLayout& layout() const { return layout_; }
     QStringList printedText() const;
     const PageSurface& surface() const { return surface_; }
+    // What a screen reader reads as the printed text (printedText() with its
+    // lines joined), null on a page whose layout names none.
+    QObject* printedTextObject() const { return printedTextObject_; }
 
     // The print statement: Print(a(i), semi), Print("otwet", semi, max),
     // Print() for the empty statement.
     template <class... Entries>
     void Print(const Entries&... entries)
     {
+        const qsizetype before = printedLength();
         bool open = false;
         (printEntry(entries, open), ...);
         if (!open)
             surface_.endLine();
+        announcePrinted(before);
     }
 
     // A control by its layout name, nullptr when the page has none.
@@ -121,10 +130,15 @@ private:
     void printEntry(Comma, bool& open);
     void printEntry(const Variant& item, bool& open);
     void repaintLastLine();
+    // The length of printedText() joined by newlines.
+    qsizetype printedLength() const;
+    // Tells a screen reader what a print statement added to the printed text.
+    void announcePrinted(qsizetype before);
     void centreOnScreen(const QMargins& frame);
 
     PageLayout layout_;
     PageSurface surface_;
+    QObject* printedTextObject_ = nullptr;
     QWidget* focus_ = nullptr;  // the control to focus at the next show
     bool shownOnce_ = false;
     // The frame the first show was placed with, until the real one is known.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,55 +16,98 @@ namespace rt {
 namespace {
 DialogServices realDialogs;
 Services* current = &realDialogs;
-QPointer<QWidget> runningPage;
+RunningClick* innermost = nullptr;
 
-// When a dialog closes, its page is the active window again with the focus
-// where it was: some window systems (and offscreen) activate no window by
-// themselves, and keys would go nowhere until the next click.
-class FocusReturn {
+// Once a click's dialogs are closed, its page is the active window again
+// with the focus where it was: some window systems (and offscreen) activate
+// no window by themselves, and keys would go nowhere until the next click.
+// Not at each dialog: between a prompt and the error box its answer leads
+// to, the focus goes from one dialog to the other, not through the page.
+void giveFocusBack(QWidget* page, QWidget* focus)
+{
+    if (!page || !page->isVisible())
+        return;
+    page->activateWindow();
+    // The window system's answer comes later, if at all; until then Qt
+    // would have no active window and a key sent at once would be lost.
+    QApplication::setActiveWindow(page);
+    if (focus && focus->window() == page)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// An input dialog that an answer ends without hiding it: it goes with the
+// prompt call, once the caller has the answer. Hidden at once, its page
+// would be the window the window manager hands the keyboard to, and the
+// page would take it before a dialog that follows (the error box an answer
+// leads to, or the next prompt) had opened to block it.
+class Prompt : public QInputDialog {
 public:
-    explicit FocusReturn(QWidget* page) : page_(page), focus_(page ? page->focusWidget() : nullptr) {}
-    ~FocusReturn()
+    using QInputDialog::QInputDialog;
+
+    int ask()
     {
-        if (!page_ || !page_->isVisible())
-            return;
-        page_->activateWindow();
-        // The window system's answer comes later, if at all; until then Qt
-        // would have no active window and a key sent at once would be lost.
-        QApplication::setActiveWindow(page_);
-        if (focus_ && focus_->window() == page_)
-            focus_->setFocus(Qt::ActiveWindowFocusReason);
+        show();
+        if (!answered_)
+            loop_.exec(QEventLoop::DialogExec);
+        return result();
     }
-    FocusReturn(const FocusReturn&) = delete;
-    FocusReturn& operator=(const FocusReturn&) = delete;
+    void done(int result) override
+    {
+        setResult(result);
+        answered_ = true;
+        loop_.exit();
+    }
 
 private:
-    QPointer<QWidget> page_;
-    QPointer<QWidget> focus_;
+    QEventLoop loop_;
+    bool answered_ = false;
 };
+
+// A screen reader names the entry by what it asks and the prompt by the
+// task that asks, whatever the prompt shows: the listings pass empty texts.
+void nameForScreenReader(QInputDialog& dialog, const QString& text, const QWidget* owner)
+{
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setAccessibleName(text.isEmpty() ? QStringLiteral("Введите число") : text);
+    if (owner) {
+        const QString task = owner->accessibleDescription();
+        dialog.setAccessibleName(task.isEmpty() ? owner->windowTitle() : task);
+    }
+}
 
 }  // namespace
 
-RunningClick::RunningClick(QWidget* page) : outer_(runningPage)
+RunningClick::RunningClick(QWidget* page) : outer_(innermost), page_(page)
 {
-    runningPage = page;
+    innermost = this;
 }
 
 RunningClick::~RunningClick()
 {
-    runningPage = outer_;
+    innermost = outer_;
+    if (dialogsOpened_)
+        giveFocusBack(page_, focus_);
 }
 
 QWidget* RunningClick::owner()
 {
-    return runningPage && runningPage->isVisible() ? runningPage.data() : nullptr;
+    return innermost && innermost->page_ && innermost->page_->isVisible() ? innermost->page_.data() : nullptr;
+}
+
+void RunningClick::dialogOpens()
+{
+    QWidget* page = owner();
+    if (!page || innermost->dialogsOpened_)
+        return;
+    innermost->dialogsOpened_ = true;
+    innermost->focus_ = page->focusWidget();
 }
 
 std::optional<QString> DialogServices::prompt(const QString& text, const QString& title, const QString& defaultText)
 {
     QWidget* owner = RunningClick::owner();
-    const FocusReturn focusReturn(owner);  // after the dialog is gone
-    QInputDialog dialog(owner);
+    RunningClick::dialogOpens();
+    Prompt dialog(owner);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowTitle(title);
     dialog.setLabelText(text);
@@ -73,7 +117,8 @@ std::optional<QString> DialogServices::prompt(const QString& text, const QString
     dialog.setCancelButtonText(QStringLiteral("Отмена"));
     if (auto* edit = dialog.findChild<QLineEdit*>())
         edit->selectAll();
-    if (dialog.exec() != QDialog::Accepted)
+    nameForScreenReader(dialog, text, owner);
+    if (dialog.ask() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
 }
@@ -81,7 +126,7 @@ std::optional<QString> DialogServices::prompt(const QString& text, const QString
 void DialogServices::reportError(const QString& message)
 {
     QWidget* owner = RunningClick::owner();
-    const FocusReturn focusReturn(owner);
+    RunningClick::dialogOpens();
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Zorvat"), message, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);  // a quoted "<b>" is typed text, not markup
     box.setWindowModality(Qt::ApplicationModal);

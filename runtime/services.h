@@ -24,9 +24,15 @@ public:
     // The page of the innermost running click while it is visible; null
     // when no page can own a dialog (start-up, or the page was hidden).
     static QWidget* owner();
+    // A dialog of the innermost click opens over its page: when the click
+    // is over, the page is active again with the focus where it was.
+    static void dialogOpens();
 
 private:
-    QPointer<QWidget> outer_;
+    RunningClick* outer_;
+    QPointer<QWidget> page_;
+    QPointer<QWidget> focus_;
+    bool dialogsOpened_ = false;
 };
 
 class Services {
@@ -39,7 +45,7 @@ public:
 };
 
 // The real dialogs, owned by RunningClick::owner(): modal to the whole
-// program, over that page, and handing it back the focus when they close.
+// program, over that page, which gets the focus back once the click is over.
 // The default until setServices() installs another.
 class DialogServices : public Services {
 public:

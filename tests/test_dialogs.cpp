@@ -4,12 +4,15 @@
 
 #include "pages/taskpage.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -155,6 +158,97 @@ TEST(Dialogs, KeysAloneRunATaskAgainAndAgain)
     expectFocusBack(page, solve);
     EXPECT_EQ(user.seen.size(), 4u);
     EXPECT_EQ(page.printedText(), once + once);
+}
+
+// What a screen reader says of each prompt: the window, then the entry.
+TEST(Dialogs, APromptIsNamedByItsTaskAndWhatItAsks)
+{
+    const QString size = QStringLiteral("Введите размер массива"), number = QStringLiteral("Введите число"),
+                  set = QStringLiteral("заданный набор чисел");
+    struct Row {
+        int form;
+        QStringList typed;
+        QStringList entries;  // the entry's name at each prompt
+    };
+    const std::vector<Row> rows = {
+        {2, {"2", "5", "7"}, {size, number, number}},
+        {4, {"1", "2"}, {number, number}},  // task 3: two coordinates, no size
+        {9, {"2", "1", "2", "1.5", "1"}, {size, set, set, "введите число", "точность"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("Form" + std::to_string(row.form));
+        test::startProgram();
+        test::openTask(row.form);
+        User user(row.typed);
+        QStringList windows, entries, labels;
+        user.whileUp = [&](QWidget* dialog) {
+            windows << QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name);
+            auto* edit = dialog->findChild<QLineEdit*>();
+            entries << (edit ? QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name) : "<none>");
+            labels << static_cast<QInputDialog*>(dialog)->labelText();
+        };
+        test::click(row.form, pages::solveButtonName(row.form));
+        ASSERT_EQ(user.seen.size(), size_t(row.entries.size()));
+        EXPECT_EQ(entries, row.entries);
+        EXPECT_EQ(windows, QStringList(row.entries.size(), QStringLiteral("Задача %1").arg(row.form - 1)));
+        for (const Seen& s : user.seen)
+            EXPECT_EQ(s.title, "");  // what the prompt shows is the listing's
+        EXPECT_EQ(labels.count(QString()), row.entries.count(number));
+    }
+}
+
+// The event loop depth at which each watched window was hidden.
+class HideDepths : public QObject {
+public:
+    std::vector<int> depths;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            depths.push_back(QThread::currentThread()->loopLevel());
+        return false;
+    }
+};
+
+// An answer that is no number: the focus goes from the prompts to the
+// error box, and to the page only once the box is closed.
+TEST(Dialogs, TheFocusGoesFromThePromptToTheErrorBoxNotThroughThePage)
+{
+    test::startProgram();
+    test::openTask(2);
+    rt::Page& page = test::pageOf(2);
+    settle();
+    QWidget* solve = page.control(pages::solveButtonName(2));
+    solve->setFocus(Qt::TabFocusReason);
+    settle();
+    QStringList path;  // where the focus went, one entry per window
+    const auto connection = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+        if (!now)
+            return;
+        const QString where = now->window() == &page                     ? "page"
+                              : qobject_cast<QInputDialog*>(now->window()) ? "prompt"
+                              : qobject_cast<QMessageBox*>(now->window())  ? "error"
+                                                                           : "elsewhere";
+        if (path.isEmpty() || path.last() != where)
+            path << where;
+    });
+    User user({"2", "abc"});
+    HideDepths prompts;
+    user.whileUp = [&](QWidget* dialog) {
+        if (qobject_cast<QInputDialog*>(dialog))
+            dialog->installEventFilter(&prompts);
+    };
+    const int clickDepth = QThread::currentThread()->loopLevel();
+    test::click(2, pages::solveButtonName(2));
+    expectFocusBack(page, solve);
+    QObject::disconnect(connection);
+    ASSERT_EQ(user.seen.size(), 3u);
+    EXPECT_EQ(user.seen[2].kind, "error");
+    EXPECT_EQ(path, QStringList({"prompt", "error", "page"}));
+    // A window manager hands the keyboard to the page as a prompt goes. Each
+    // prompt went only once its own loop was over, so no window system event
+    // was handled before the next dialog was up to block the page.
+    EXPECT_EQ(prompts.depths, std::vector<int>(2, clickDepth));
 }
 
 TEST(Dialogs, TheProgramCarriesTheWindowIcon)
