@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+
 #include <memory>
 
 namespace test {
@@ -23,6 +26,17 @@ void startProgram()
 void endProgram()
 {
     program.reset();
+}
+
+void resetState()
+{
+    static const QPalette startUpPalette = QApplication::palette();
+    endProgram();
+    rt::testing::resetState();
+    if (QApplication::palette() != startUpPalette)
+        QApplication::setPalette(startUpPalette);
+    QApplication::setActiveWindow(nullptr);
+    QGuiApplication::clipboard()->clear();
 }
 
 rt::Page& pageOf(int form)

@@ -70,6 +70,10 @@ private:
 void startProgram();
 // Ends the running program, if any; main() does so before the toolkit goes.
 void endProgram();
+// Each test starts as the process did: no program, the run-time layer's
+// state reset, and the application palette, active window and clipboard
+// as they were before the first test. The first call notes them.
+void resetState();
 // Clicks the named button of page FormN.
 void click(int form, const QString& button);
 // Opens task page FormN from the menu, as its task button does.
