@@ -84,12 +84,20 @@ rt::Page& pageOf(int form);
 
 // A typed size, then `count` copies of one typed element.
 std::vector<Answer> sizeThen(const QString& size, int count, const QString& element);
-// `count` copies of one printed item, as an echo line shows them.
-inline QString echoOf(int count, const QString& item) { return item.repeated(count); }
 // A 16-bit number as it stands on the page: " 5 " or "-5 ".
 inline QString printed(int value)
 {
     return value < 0 ? QString::number(value) + u' ' : u' ' + QString::number(value) + u' ';
+}
+// `count` copies of one printed item, as an echo line shows them.
+inline QString echoOf(int count, const QString& item) { return item.repeated(count); }
+// The echo line of typed numbers, each printed in turn.
+inline QString echoOf(const QList<int>& values)
+{
+    QString line;
+    for (int v : values)
+        line += printed(v);
+    return line;
 }
 
 // The start of each kind of error report.

@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"lastIsLargest", {"4", "1", "2", "3", "9"}, {" 1  2  3  9 ", kLabel + " 9 "}},
         SolverCase{"sizeOne", {"1", "-8"}, {"-8 ", kLabel + "-8 "}},
         SolverCase{"extremes", {"2", "-32768", "32767"}, {"-32768  32767 ", kLabel + " 32767 "}},
-        SolverCase{"size100", test::sizeThen("100", 100, "-3"), {QString("-3 ").repeated(100), kLabel + "-3 "}}),
+        SolverCase{"size100", test::sizeThen("100", 100, "-3"), {test::echoOf(100, "-3 "), kLabel + "-3 "}}),
     test::CaseName());
 
 TEST(Task11, SecondRunKeepsSizeAndElements)

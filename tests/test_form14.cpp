@@ -33,13 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Task13Run, HundredElementsCountedToTheLast)
 {
     std::vector<test::Answer> answers{"100"};
-    QString echo;
+    QList<int> values;
     for (int p = 1; p <= 100; ++p) {
-        const int v = p % 4;
-        answers.push_back(QString::number(v));
-        echo += QStringLiteral(" %1 ").arg(v);
+        values << p % 4;
+        answers.push_back(QString::number(values.last()));
     }
-    QStringList printed{echo};
+    QStringList printed{test::echoOf(values)};
     for (int v : {1, 2, 3, 0}) {
         printed << kBlanks << QStringLiteral(" %1 \t 25 ").arg(v);
     }

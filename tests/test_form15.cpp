@@ -19,10 +19,12 @@ struct Run {
 Run counting(int size, int first)
 {
     Run r{{QString::number(size)}, {}};
+    QList<int> values;
     for (int v = first; v < first + std::min(size, 100); ++v) {
         r.answers.emplace_back(QString::number(v));
-        r.echo += test::printed(v);
+        values << v;
     }
+    r.echo = test::echoOf(values);
     return r;
 }
 

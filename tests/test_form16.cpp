@@ -11,15 +11,7 @@ using test::SolverCase;
 constexpr int kForm = 16;
 const QString kBlanks = QStringLiteral("       ");
 
-QString echo(std::initializer_list<int> values)
-{
-    QString line;
-    for (int v : values)
-        line += test::printed(v);
-    return line;
-}
-
-QString copies(std::initializer_list<int> values)
+QString copies(const QList<int>& values)
 {
     QString line;
     for (int v : values)
@@ -31,13 +23,12 @@ QString copies(std::initializer_list<int> values)
 SolverCase multiplesOfThree(const char* name)
 {
     SolverCase c{name, {"100"}, {}};
-    QString echoLine, copyLine;
+    QList<int> values;
     for (int i = 1; i <= 100; ++i) {
+        values << 3 * i;
         c.answers.emplace_back(QString::number(3 * i));
-        echoLine += test::printed(3 * i);
-        copyLine += kBlanks + test::printed(3 * i);
     }
-    c.printed = {echoLine, "otvet ", copyLine};
+    c.printed = {test::echoOf(values), "otvet ", copies(values)};
     return c;
 }
 
@@ -52,11 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Task15,
     ::testing::Values(
         SolverCase{"worked", {"6", "9", "4", "-3", "0", "7", "12"},
-                   {echo({9, 4, -3, 0, 7, 12}), "otvet ", copies({9, -3, 0, 12})}},
-        SolverCase{"noMultiple", {"3", "1", "2", "4"}, {echo({1, 2, 4}), "otvet ", ""}},
-        SolverCase{"negatives", {"4", "-6", "-4", "-5", "-3"}, {echo({-6, -4, -5, -3}), "otvet ", copies({-6, -3})}},
+                   {test::echoOf({9, 4, -3, 0, 7, 12}), "otvet ", copies({9, -3, 0, 12})}},
+        SolverCase{"noMultiple", {"3", "1", "2", "4"}, {test::echoOf({1, 2, 4}), "otvet ", ""}},
+        SolverCase{"negatives", {"4", "-6", "-4", "-5", "-3"}, {test::echoOf({-6, -4, -5, -3}), "otvet ", copies({-6, -3})}},
         SolverCase{"limits", {"4", "32766", "-32766", "32767", "-32768"},
-                   {echo({32766, -32766, 32767, -32768}), "otvet ", copies({32766, -32766})}},
+                   {test::echoOf({32766, -32766, 32767, -32768}), "otvet ", copies({32766, -32766})}},
         multiplesOfThree("size100FillsB")),
     test::CaseName());
 
@@ -79,8 +70,8 @@ TEST(Task15, SecondRunPrintsOnlyItsOwnCopies)
     EXPECT_EQ(script.prompts[1].text, QString());
     EXPECT_EQ(script.prompts[1].defaultText, QString());
     EXPECT_EQ(script.prompts[6].defaultText, QStringLiteral("5"));
-    EXPECT_EQ(lines, (QStringList{echo({3, 6, 9, 12, 15}), "otvet ", copies({3, 6, 9, 12, 15}),
-                                  echo({1, 21, 30}), "otvet ", copies({21, 30})}));
+    EXPECT_EQ(lines, (QStringList{test::echoOf({3, 6, 9, 12, 15}), "otvet ", copies({3, 6, 9, 12, 15}),
+                                  test::echoOf({1, 21, 30}), "otvet ", copies({21, 30})}));
     EXPECT_TRUE(script.errors.isEmpty());
 }
 

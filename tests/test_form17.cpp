@@ -14,14 +14,14 @@ constexpr int kForm = 17;
 SolverCase hundred(const char* name)
 {
     SolverCase c{name, {"100"}, {}};
-    QString echoLine;
+    QList<int> values;
     QStringList backwards;
     for (int v = 1; v <= 100; ++v) {
         c.answers.emplace_back(QString::number(v));
-        echoLine += test::printed(v);
+        values << v;
         backwards.prepend(test::printed(v));
     }
-    c.printed = QStringList{echoLine} + backwards;
+    c.printed = QStringList{test::echoOf(values)} + backwards;
     return c;
 }
 

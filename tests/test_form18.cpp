@@ -20,12 +20,12 @@ std::vector<Answer> sizeThenOneTo(const char* size, int count)
     return answers;
 }
 
-QString echoOneTo(int count)
+QList<int> oneTo(int count)
 {
-    QString line;
+    QList<int> values;
     for (int v = 1; v <= count; ++v)
-        line += QStringLiteral(" %1 ").arg(v);
-    return line;
+        values << v;
+    return values;
 }
 
 class Task17 : public ::testing::TestWithParam<SolverCase> {};
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Two elements are read, and their sum 4.8 is divided by 2.5, not 2:
         // both lie above 1.92 (only 2.6 lies above 2.4).
         SolverCase{"fractionalSizeIsTheDivisor", {"2.5", "2.2", "2.6"}, {" 2.2  2.6 ", " otwet   2 "}},
-        SolverCase{"hundred", sizeThenOneTo("100", 100), {echoOneTo(100), " otwet   50 "}}),
+        SolverCase{"hundred", sizeThenOneTo("100", 100), {test::echoOf(oneTo(100)), " otwet   50 "}}),
     test::CaseName());
 
 TEST(Task17Again, OffersTheTypedSizeAndCountsAfresh)

@@ -42,7 +42,7 @@ TEST(Task18, HundredElementsGiveHundredResultLines)
     script.answer(test::sizeThen("100", 100, "0"));
     const QStringList lines = test::solve(kForm);
     ASSERT_EQ(lines.size(), 103);
-    EXPECT_EQ(lines[0], QString(" 0 ").repeated(100));
+    EXPECT_EQ(lines[0], test::echoOf(100, " 0 "));
     EXPECT_EQ(lines.mid(3), QStringList(100, " 1 "));
     EXPECT_TRUE(script.errors.isEmpty());
 }

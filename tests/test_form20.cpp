@@ -43,15 +43,15 @@ TEST(Task19, SizeOneHundred)
     test::ScriptedServices script;
     test::startProgram();
     QStringList answers{"100"};
-    QString echo;
+    QList<int> squares;
     for (int k = 1; k <= 100; ++k) {
-        answers << QString::number(k * k);
-        echo += QStringLiteral(" %1 ").arg(k * k);
+        squares << k * k;
+        answers << QString::number(squares.last());
     }
     script.answerEach(answers);
     const QStringList lines = test::solve(kForm);
     ASSERT_EQ(lines.size(), 103);
-    EXPECT_EQ(lines[0], echo);
+    EXPECT_EQ(lines[0], test::echoOf(squares));
     EXPECT_EQ(lines[3], " 1 ");
     EXPECT_EQ(lines[102], " 100 ");
     EXPECT_TRUE(script.errors.isEmpty());

@@ -17,17 +17,17 @@ std::vector<test::Answer> sizeAndElements(const char* size, int count)
     return answers;
 }
 
-QString echoOf(int count)
+QList<int> oneTo(int count)
 {
-    QString line;
+    QList<int> values;
     for (int k = 1; k <= count; ++k)
-        line += QStringLiteral(" %1 ").arg(k);
-    return line;
+        values << k;
+    return values;
 }
 
 QStringList fullHundred()
 {
-    QStringList lines{echoOf(100), ""};
+    QStringList lines{test::echoOf(oneTo(100)), ""};
     for (int k = 0; k < 100; ++k)
         lines << QStringLiteral(" %1 ").arg(k);
     return lines;

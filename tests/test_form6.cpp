@@ -17,18 +17,10 @@ std::vector<test::Answer> typed(const QString& size, const QList<int>& elements)
     return answers;
 }
 
-QString echo(const QList<int>& elements)
-{
-    QString line;
-    for (int e : elements)
-        line += e < 0 ? QStringLiteral("%1 ").arg(e) : QStringLiteral(" %1 ").arg(e);
-    return line;
-}
-
 SolverCase run(const char* name, const QList<int>& elements, int answer)
 {
     return SolverCase{name, typed(QString::number(elements.size()), elements),
-                      {echo(elements), QStringLiteral(" %1 ").arg(answer)}};
+                      {test::echoOf(elements), QStringLiteral(" %1 ").arg(answer)}};
 }
 
 // 100 different elements but for the first and the last.

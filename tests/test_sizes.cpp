@@ -33,11 +33,9 @@ struct SizeCaseName {
 // Size 101 with these hundred elements, echoed before the index error.
 SizeCase overHundred(int form, const QList<int>& elements)
 {
-    test::SolverCase run{"size101", {Answer("101")}, {QString()}, kIndexOutOfRange};
-    for (int e : elements) {
+    test::SolverCase run{"size101", {Answer("101")}, {test::echoOf(elements)}, kIndexOutOfRange};
+    for (int e : elements)
         run.answers.push_back(Answer(QString::number(e)));
-        run.printed[0] += test::printed(e);
-    }
     return {form, run};
 }
 
