@@ -82,6 +82,16 @@ void openTask(int form);
 QStringList solve(int form);
 rt::Page& pageOf(int form);
 
+// Two runs of FormN on a fresh program, with a visit to the menu between
+// them as a user comes back to a task: each run's prompts, and what the page
+// shows after both. Checks that each run asks for exactly its answers and
+// that no error is reported.
+struct TwoRuns {
+    std::vector<Prompt> first, second;
+    QStringList printed;
+};
+TwoRuns runTwice(int form, const std::vector<Answer>& first, const std::vector<Answer>& second);
+
 // A typed size, then `count` copies of one typed element.
 std::vector<Answer> sizeThen(const QString& size, int count, const QString& element);
 // A 16-bit number as it stands on the page: " 5 " or "-5 ".
@@ -99,6 +109,10 @@ inline QString echoOf(const QList<int>& values)
         line += printed(v);
     return line;
 }
+
+// The prompt texts the pages share.
+inline const QString kSizePrompt = QStringLiteral("Введите размер массива");
+inline const QString kSetPrompt = QStringLiteral("заданный набор чисел");
 
 // The start of each kind of error report.
 inline const QString kTypeMismatch = QStringLiteral("Несоответствие типа");

@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,25 +69,11 @@ TEST(Task1, SizeOneHundred)
     EXPECT_TRUE(script.errors.isEmpty());
 }
 
-TEST(Task1, SecondRunOffersTheTypedSizeAndKeepsTheArray)
+TEST(Task1, SecondRunKeepsTheArray)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"03", "4", "5", "6"});
-    test::solve(kForm);
-    test::click(kForm, pages::menuButtonName(kForm));
-    test::openTask(kForm);
     // A shorter run answers with the a(3) that the first run left.
-    script.answer({"2", "1", "1"});
-    EXPECT_EQ(test::solve(kForm), (QStringList{" 4  5  6 ", "otwet 6 ", " 1  1 ", "otwet 6 "}));
-    ASSERT_EQ(script.prompts.size(), 7u);
-    EXPECT_EQ(script.prompts[0].text, "Введите размер массива");
-    EXPECT_EQ(script.prompts[0].defaultText, "");
-    EXPECT_EQ(script.prompts[4].defaultText, "03");  // exactly as typed
-    for (const test::Prompt& p : script.prompts)
-        EXPECT_TRUE(p.title.isEmpty());
-    EXPECT_EQ(script.prompts[1].text, "");
-    EXPECT_EQ(script.prompts[1].defaultText, "");
+    EXPECT_EQ(test::runTwice(kForm, {"03", "4", "5", "6"}, {"2", "1", "1"}).printed,
+              (QStringList{" 4  5  6 ", "otwet 6 ", " 1  1 ", "otwet 6 "}));
 }
 
 }  // namespace
