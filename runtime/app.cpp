@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "controls.h"
 #include "display.h"
 #include "errors.h"
 #include "layout.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QIcon>
 #include <QImage>
 #include <QSet>
 #include <QTimer>
@@ -235,6 +237,20 @@ void clearFailures()
 bool warmedUp()
 {
     return warmUpState != WarmUpState::Pending;
+}
+
+void resetState()
+{
+    if (current)
+        throw std::logic_error("the state is reset with a program running");
+    clearFailures();
+    warmUpState = WarmUpState::NotDone;
+    resetServices();
+    resetKeyboardUse();
+    resetPages();
+    QApplication::setWindowIcon(QIcon());
+    // A translator deleted is removed from the application.
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
 }
 
 }  // namespace testing

@@ -110,6 +110,11 @@ void failNext(PageOperation op, const QString& pageName);
 void clearFailures();
 // True once the running program's warm-up is done (or there is none).
 bool warmedUp();
+// Everything the run-time layer keeps between programs back as the process
+// started: no page failures planned, the warm-up still to do, the real
+// dialogs, the keyboard not yet used, no picture loaded, no window frame
+// learnt, no program icon, Qt's own texts in English. No program may be running.
+void resetState();
 }  // namespace testing
 
 }  // namespace rt

@@ -149,6 +149,15 @@ bool showsKeyboardFocus(const QWidget* control)
     return control->hasFocus() && (keyboardInUse || control->window()->testAttribute(Qt::WA_KeyboardFocusChange));
 }
 
+namespace testing {
+
+void resetKeyboardUse()
+{
+    keyboardInUse = false;
+}
+
+}  // namespace testing
+
 // --- command button -------------------------------------------------------
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent)

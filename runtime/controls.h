@@ -15,6 +15,11 @@ namespace rt {
 // came by Tab or a shortcut (the toolkit shows focus only after keyboard use).
 bool showsKeyboardFocus(const QWidget* control);
 
+namespace testing {
+// The keyboard not yet used, as at start-up.
+void resetKeyboardUse();
+}  // namespace testing
+
 // A push button that the focused Enter key clicks too, as Space does; a
 // graphical one shows its picture centred and clipped to the face. Its
 // keyboard focus is a ring that stands out against the face and picture.

@@ -90,9 +90,11 @@ void PageSurface::paint(QPainter& painter, const QRect& exposed, const QColor& i
 namespace {
 
 // One copy of each picture serves every page that names it.
+QHash<QString, QIcon> icons;
+QHash<QString, QPixmap> pixmaps;
+
 const QIcon& sharedIcon(const QString& path)
 {
-    static QHash<QString, QIcon> icons;
     auto it = icons.find(path);
     if (it == icons.end())
         it = icons.insert(path, QIcon(path));
@@ -101,7 +103,6 @@ const QIcon& sharedIcon(const QString& path)
 
 const QPixmap& sharedPixmap(const QString& path)
 {
-    static QHash<QString, QPixmap> pixmaps;
     auto it = pixmaps.find(path);
     if (it == pixmaps.end())
         it = pixmaps.insert(path, QPixmap(path));
@@ -190,6 +191,22 @@ QWidget* buildControl(const ControlLayout& control, QWidget* parent)
         w->setFont(toQFont(*control.font));
     return w;
 }
+
+namespace testing {
+
+void resetPages()
+{
+    icons.clear();
+    pixmaps.clear();
+    knownFrame = QMargins();
+}
+
+QMargins learntFrame()
+{
+    return knownFrame;
+}
+
+}  // namespace testing
 
 void preparePages()
 {

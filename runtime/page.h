@@ -75,6 +75,13 @@ void preparePages();
 // text or picture, rectangle and font. Its name and tab place are the page's.
 QWidget* buildControl(const ControlLayout& control, QWidget* parent);
 
+namespace testing {
+// No picture loaded and no window frame learnt yet, as at start-up.
+void resetPages();
+// The frame a new page's first show is placed with.
+QMargins learntFrame();
+}  // namespace testing
+
 class Page : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QStringList printedText READ printedText)

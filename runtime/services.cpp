@@ -143,6 +143,16 @@ Services& services() { return *current; }
 
 void setServices(Services* s) { current = s ? s : &realDialogs; }
 
+namespace testing {
+
+void resetServices()
+{
+    setServices(nullptr);
+    runningPage = nullptr;
+}
+
+}  // namespace testing
+
 QString InputBox(const QString& prompt, const QString& title, const Variant& defaultText)
 {
     return services().prompt(prompt, title, plainText(defaultText)).value_or(QString());

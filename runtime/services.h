@@ -58,6 +58,11 @@ Services& services();
 // nullptr restores the real dialogs.
 void setServices(Services* s);
 
+namespace testing {
+// The real dialogs and no running click, as at start-up.
+void resetServices();
+}  // namespace testing
+
 // The input prompt: the typed text, the empty text when cancelled.
 QString InputBox(const QString& prompt, const QString& title, const Variant& defaultText);
 

@@ -15,14 +15,19 @@
 
 namespace {
 
-// A test that ends the program outside a running event loop (a failed page
-// switch, a closed page) leaves the thread flagged to quit, and every later
-// modal dialog would return at once. Each test starts with a loop free to run.
-class FreshEventLoop : public ::testing::EmptyTestEventListener {
+// Each test starts from the program's start-up state, whatever ran before
+// it: a test run alone and the same test in the whole binary, in any order,
+// see the same. The event loop runs once in between: a test that ends the
+// program outside a running loop (a failed page switch, a closed page)
+// leaves the thread flagged to quit, and every later modal dialog would
+// return at once; the objects the last test left to delete go too.
+class StartUpState : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
+        test::endProgram();
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
+        test::resetState();
     }
 };
 
@@ -78,7 +83,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEventLoop);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StartUpState);
     const UnansweredDialog unanswered;
     const int status = RUN_ALL_TESTS();
     // The last program's pages go before the toolkit does.

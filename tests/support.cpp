@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+
 #include <memory>
 
 namespace test {
@@ -23,6 +26,17 @@ void startProgram()
 void endProgram()
 {
     program.reset();
+}
+
+void resetState()
+{
+    static const QPalette startUpPalette = QApplication::palette();
+    endProgram();
+    rt::testing::resetState();
+    if (QApplication::palette() != startUpPalette)
+        QApplication::setPalette(startUpPalette);
+    QApplication::setActiveWindow(nullptr);
+    QGuiApplication::clipboard()->clear();
 }
 
 rt::Page& pageOf(int form)
@@ -57,6 +71,29 @@ std::vector<Answer> sizeThen(const QString& size, int count, const QString& elem
     std::vector<Answer> answers{Answer(size)};
     answers.insert(answers.end(), size_t(count), Answer(element));
     return answers;
+}
+
+TwoRuns runTwice(int form, const std::vector<Answer>& first, const std::vector<Answer>& second)
+{
+    ScriptedServices script;
+    startProgram();
+    TwoRuns runs;
+    const auto run = [&](const std::vector<Answer>& answers, std::vector<Prompt>& prompts) {
+        script.prompts.clear();
+        script.answer(answers);
+        solve(form);
+        prompts = script.prompts;
+        EXPECT_EQ(script.answersLeft(), 0u) << "answers not asked for";
+        EXPECT_FALSE(script.unanswered) << "more prompts than answers";
+    };
+    run(first, runs.first);
+    click(form, pages::menuButtonName(form));
+    openTask(form);
+    run(second, runs.second);
+    runs.printed = menu::slot(form).page()->printedText();
+    EXPECT_TRUE(script.errors.isEmpty()) << script.errors.join(u'\n').toStdString();
+    EXPECT_TRUE(script.exitStatuses.empty());
+    return runs;
 }
 
 void expectRun(int form, const SolverCase& c)

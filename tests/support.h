@@ -70,6 +70,10 @@ private:
 void startProgram();
 // Ends the running program, if any; main() does so before the toolkit goes.
 void endProgram();
+// Each test starts as the process did: no program, the run-time layer's
+// state reset, and the application palette, active window and clipboard
+// as they were before the first test. The first call notes them.
+void resetState();
 // Clicks the named button of page FormN.
 void click(int form, const QString& button);
 // Opens task page FormN from the menu, as its task button does.
@@ -78,15 +82,37 @@ void openTask(int form);
 QStringList solve(int form);
 rt::Page& pageOf(int form);
 
+// Two runs of FormN on a fresh program, with a visit to the menu between
+// them as a user comes back to a task: each run's prompts, and what the page
+// shows after both. Checks that each run asks for exactly its answers and
+// that no error is reported.
+struct TwoRuns {
+    std::vector<Prompt> first, second;
+    QStringList printed;
+};
+TwoRuns runTwice(int form, const std::vector<Answer>& first, const std::vector<Answer>& second);
+
 // A typed size, then `count` copies of one typed element.
 std::vector<Answer> sizeThen(const QString& size, int count, const QString& element);
-// `count` copies of one printed item, as an echo line shows them.
-inline QString echoOf(int count, const QString& item) { return item.repeated(count); }
 // A 16-bit number as it stands on the page: " 5 " or "-5 ".
 inline QString printed(int value)
 {
     return value < 0 ? QString::number(value) + u' ' : u' ' + QString::number(value) + u' ';
 }
+// `count` copies of one printed item, as an echo line shows them.
+inline QString echoOf(int count, const QString& item) { return item.repeated(count); }
+// The echo line of typed numbers, each printed in turn.
+inline QString echoOf(const QList<int>& values)
+{
+    QString line;
+    for (int v : values)
+        line += printed(v);
+    return line;
+}
+
+// The prompt texts the pages share.
+inline const QString kSizePrompt = QStringLiteral("Введите размер массива");
+inline const QString kSetPrompt = QStringLiteral("заданный набор чисел");
 
 // The start of each kind of error report.
 inline const QString kTypeMismatch = QStringLiteral("Несоответствие типа");

@@ -18,6 +18,9 @@
 
 namespace {
 
+// A second copy of the accessibility guidelines' formula, not the ring's own
+// (runtime/controls.cpp): a fault in the ring's arithmetic must not be able
+// to pass the test that measures the ring.
 double luminance(const QColor& c)
 {
     const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };

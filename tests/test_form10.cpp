@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,27 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"size32767", test::sizeThen("32767", 100, "1"), {test::echoOf(100, " 1 ")}, test::kIndexOutOfRange}),
     test::CaseName());
 
-TEST(Task9, SecondRunKeepsSizeAndElements)
+TEST(Task9, SecondRunKeepsTheElements)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"2", "1700", "1750"});
-    test::solve(10);
-    test::click(10, pages::menuButtonName(10));
-    test::openTask(10);
-    script.answer({"0"});
-    const QStringList lines = test::solve(10);
-
-    ASSERT_EQ(script.prompts.size(), 4u);
-    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
-    EXPECT_EQ(script.prompts[0].title, QString());
-    EXPECT_EQ(script.prompts[0].defaultText, QStringLiteral("0"));
-    EXPECT_EQ(script.prompts[1].text, QString());
-    EXPECT_EQ(script.prompts[1].defaultText, QString());
-    EXPECT_EQ(script.prompts[3].defaultText, QStringLiteral("2"));
     // The old a(1) is the answer when no element is read.
-    EXPECT_EQ(lines, (QStringList{" 1700  1750 ", "       otwet 1750 ", "", "       otwet 1700 "}));
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(10, {"2", "1700", "1750"}, {"0"}).printed,
+              (QStringList{" 1700  1750 ", "       otwet 1750 ", "", "       otwet 1700 "}));
 }
 
 TEST(Task9, ElementsPastTheSizeStayOutOfTheScan)

@@ -32,22 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"sizeOne", {"1", "1200"}, {" 1200 ", "       otwet 1200 "}}),
     test::CaseName());
 
-TEST(Task10, SecondRunKeepsSizeAndElements)
+TEST(Task10, SecondRunKeepsTheElements)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"2", "1700", "1750"});
-    test::solve(11);
-    test::click(11, pages::menuButtonName(11));
-    test::openTask(11);
-    script.answer({"-1"});
-    const QStringList lines = test::solve(11);
-
-    ASSERT_EQ(script.prompts.size(), 4u);
-    EXPECT_EQ(script.prompts[0].defaultText, QStringLiteral("0"));
-    EXPECT_EQ(script.prompts[3].defaultText, QStringLiteral("2"));
-    EXPECT_EQ(lines, (QStringList{" 1700  1750 ", "       otwet 1750 ", "", "       otwet 1700 "}));
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(11, {"2", "1700", "1750"}, {"-1"}).printed,
+              (QStringList{" 1700  1750 ", "       otwet 1750 ", "", "       otwet 1700 "}));
 }
 
 // The twin page keeps its own variables and array.

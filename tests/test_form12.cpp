@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,27 +25,13 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"lastIsLargest", {"4", "1", "2", "3", "9"}, {" 1  2  3  9 ", kLabel + " 9 "}},
         SolverCase{"sizeOne", {"1", "-8"}, {"-8 ", kLabel + "-8 "}},
         SolverCase{"extremes", {"2", "-32768", "32767"}, {"-32768  32767 ", kLabel + " 32767 "}},
-        SolverCase{"size100", test::sizeThen("100", 100, "-3"), {QString("-3 ").repeated(100), kLabel + "-3 "}}),
+        SolverCase{"size100", test::sizeThen("100", 100, "-3"), {test::echoOf(100, "-3 "), kLabel + "-3 "}}),
     test::CaseName());
 
-TEST(Task11, SecondRunKeepsSizeAndElements)
+TEST(Task11, SecondRunKeepsTheElements)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"3", "-6", "2", "-4"});
-    test::solve(12);
-    test::click(12, pages::menuButtonName(12));
-    test::openTask(12);
-    script.answer({"0"});
-    const QStringList lines = test::solve(12);
-
-    ASSERT_EQ(script.prompts.size(), 5u);
-    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
-    EXPECT_EQ(script.prompts[0].defaultText, QStringLiteral("0"));
-    EXPECT_EQ(script.prompts[1].defaultText, QString());
-    EXPECT_EQ(script.prompts[4].defaultText, QStringLiteral("3"));
-    EXPECT_EQ(lines, (QStringList{"-6  2 -4 ", kLabel + " 2 ", "", kLabel + "-6 "}));
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(12, {"3", "-6", "2", "-4"}, {"0"}).printed,
+              (QStringList{"-6  2 -4 ", kLabel + " 2 ", "", kLabel + "-6 "}));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,13 +31,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Task13Run, HundredElementsCountedToTheLast)
 {
     std::vector<test::Answer> answers{"100"};
-    QString echo;
+    QList<int> values;
     for (int p = 1; p <= 100; ++p) {
-        const int v = p % 4;
-        answers.push_back(QString::number(v));
-        echo += QStringLiteral(" %1 ").arg(v);
+        values << p % 4;
+        answers.push_back(QString::number(values.last()));
     }
-    QStringList printed{echo};
+    QStringList printed{test::echoOf(values)};
     for (int v : {1, 2, 3, 0}) {
         printed << kBlanks << QStringLiteral(" %1 \t 25 ").arg(v);
     }
@@ -50,32 +47,10 @@ TEST(Task13Run, HundredElementsCountedToTheLast)
 
 TEST(Task13Run, SecondRunClearsTheMarksOfTheFirst)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"3", "2", "2", "2"});
-    test::solve(kForm);
-    ASSERT_EQ(script.prompts.size(), 4u);
-    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
-    EXPECT_EQ(script.prompts[0].defaultText, QString());
-    for (size_t p = 1; p < 4; ++p) {
-        EXPECT_EQ(script.prompts[p].text, QStringLiteral("заданный набор чисел"));
-        EXPECT_EQ(script.prompts[p].defaultText, QString());
-    }
-    for (const test::Prompt& p : script.prompts)
-        EXPECT_EQ(p.title, QString());
-
-    test::click(kForm, pages::menuButtonName(kForm));
-    test::openTask(kForm);
-
     // Positions 2 and 3 were marked by the first run; they count again now.
-    script.prompts.clear();
-    script.answer({"3", "1", "2", "2"});
-    const QStringList lines = test::solve(kForm);
-    ASSERT_EQ(script.prompts.size(), 4u);
-    EXPECT_EQ(script.prompts[0].defaultText, QStringLiteral("3"));
-    EXPECT_EQ(lines, (QStringList{" 2  2  2 ", kBlanks, " 2 \t 3 ", kBlanks, kBlanks,
-                                  " 1  2  2 ", kBlanks, " 1 \t 1 ", kBlanks, " 2 \t 2 ", kBlanks}));
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(kForm, {"3", "2", "2", "2"}, {"3", "1", "2", "2"}).printed,
+              (QStringList{" 2  2  2 ", kBlanks, " 2 \t 3 ", kBlanks, kBlanks,
+                           " 1  2  2 ", kBlanks, " 1 \t 1 ", kBlanks, " 2 \t 2 ", kBlanks}));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,10 +17,12 @@ struct Run {
 Run counting(int size, int first)
 {
     Run r{{QString::number(size)}, {}};
+    QList<int> values;
     for (int v = first; v < first + std::min(size, 100); ++v) {
         r.answers.emplace_back(QString::number(v));
-        r.echo += test::printed(v);
+        values << v;
     }
+    r.echo = test::echoOf(values);
     return r;
 }
 
@@ -60,24 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The second run's last comparison reads the 9 that the first run left at a(4).
 TEST(Task14, SecondRunComparesWithAnEarlierElement)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"4", "1", "2", "3", "9"});
-    EXPECT_EQ(test::solve(kForm), (QStringList{" 1  2  3  9 ", "da"}));
-
-    test::click(kForm, pages::menuButtonName(kForm));
-    test::openTask(kForm);
-    script.answer({"3", "3", "1", "2"});
-    const QStringList lines = test::solve(kForm);
-
-    ASSERT_EQ(script.prompts.size(), 9u);
-    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
-    EXPECT_EQ(script.prompts[0].defaultText, QString());
-    EXPECT_EQ(script.prompts[1].text, QString());
-    EXPECT_EQ(script.prompts[1].defaultText, QString());
-    EXPECT_EQ(script.prompts[5].defaultText, QStringLiteral("4"));
-    EXPECT_EQ(lines, (QStringList{" 1  2  3  9 ", "da", " 3  1  2 ", "da"}));
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(kForm, {"4", "1", "2", "3", "9"}, {"3", "3", "1", "2"}).printed,
+              (QStringList{" 1  2  3  9 ", "da", " 3  1  2 ", "da"}));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,15 +9,7 @@ using test::SolverCase;
 constexpr int kForm = 16;
 const QString kBlanks = QStringLiteral("       ");
 
-QString echo(std::initializer_list<int> values)
-{
-    QString line;
-    for (int v : values)
-        line += test::printed(v);
-    return line;
-}
-
-QString copies(std::initializer_list<int> values)
+QString copies(const QList<int>& values)
 {
     QString line;
     for (int v : values)
@@ -31,13 +21,12 @@ QString copies(std::initializer_list<int> values)
 SolverCase multiplesOfThree(const char* name)
 {
     SolverCase c{name, {"100"}, {}};
-    QString echoLine, copyLine;
+    QList<int> values;
     for (int i = 1; i <= 100; ++i) {
+        values << 3 * i;
         c.answers.emplace_back(QString::number(3 * i));
-        echoLine += test::printed(3 * i);
-        copyLine += kBlanks + test::printed(3 * i);
     }
-    c.printed = {echoLine, "otvet ", copyLine};
+    c.printed = {test::echoOf(values), "otvet ", copies(values)};
     return c;
 }
 
@@ -52,36 +41,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Task15,
     ::testing::Values(
         SolverCase{"worked", {"6", "9", "4", "-3", "0", "7", "12"},
-                   {echo({9, 4, -3, 0, 7, 12}), "otvet ", copies({9, -3, 0, 12})}},
-        SolverCase{"noMultiple", {"3", "1", "2", "4"}, {echo({1, 2, 4}), "otvet ", ""}},
-        SolverCase{"negatives", {"4", "-6", "-4", "-5", "-3"}, {echo({-6, -4, -5, -3}), "otvet ", copies({-6, -3})}},
+                   {test::echoOf({9, 4, -3, 0, 7, 12}), "otvet ", copies({9, -3, 0, 12})}},
+        SolverCase{"noMultiple", {"3", "1", "2", "4"}, {test::echoOf({1, 2, 4}), "otvet ", ""}},
+        SolverCase{"negatives", {"4", "-6", "-4", "-5", "-3"},
+                   {test::echoOf({-6, -4, -5, -3}), "otvet ", copies({-6, -3})}},
         SolverCase{"limits", {"4", "32766", "-32766", "32767", "-32768"},
-                   {echo({32766, -32766, 32767, -32768}), "otvet ", copies({32766, -32766})}},
+                   {test::echoOf({32766, -32766, 32767, -32768}), "otvet ", copies({32766, -32766})}},
         multiplesOfThree("size100FillsB")),
     test::CaseName());
 
 // A run that finds fewer multiples prints only its own, not the copies left in b.
 TEST(Task15, SecondRunPrintsOnlyItsOwnCopies)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"5", "3", "6", "9", "12", "15"});
-    test::solve(kForm);
-
-    test::click(kForm, pages::menuButtonName(kForm));
-    test::openTask(kForm);
-    script.answer({"3", "1", "21", "30"});
-    const QStringList lines = test::solve(kForm);
-
-    ASSERT_EQ(script.prompts.size(), 10u);
-    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
-    EXPECT_EQ(script.prompts[0].defaultText, QString());
-    EXPECT_EQ(script.prompts[1].text, QString());
-    EXPECT_EQ(script.prompts[1].defaultText, QString());
-    EXPECT_EQ(script.prompts[6].defaultText, QStringLiteral("5"));
-    EXPECT_EQ(lines, (QStringList{echo({3, 6, 9, 12, 15}), "otvet ", copies({3, 6, 9, 12, 15}),
-                                  echo({1, 21, 30}), "otvet ", copies({21, 30})}));
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(kForm, {"5", "3", "6", "9", "12", "15"}, {"3", "1", "21", "30"}).printed,
+              (QStringList{test::echoOf({3, 6, 9, 12, 15}), "otvet ", copies({3, 6, 9, 12, 15}),
+                           test::echoOf({1, 21, 30}), "otvet ", copies({21, 30})}));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,14 +12,14 @@ constexpr int kForm = 17;
 SolverCase hundred(const char* name)
 {
     SolverCase c{name, {"100"}, {}};
-    QString echoLine;
+    QList<int> values;
     QStringList backwards;
     for (int v = 1; v <= 100; ++v) {
         c.answers.emplace_back(QString::number(v));
-        echoLine += test::printed(v);
+        values << v;
         backwards.prepend(test::printed(v));
     }
-    c.printed = QStringList{echoLine} + backwards;
+    c.printed = QStringList{test::echoOf(values)} + backwards;
     return c;
 }
 
@@ -44,26 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The size is kept as a number: "0" before any run, then the last size
 // (rounded as the conversion rounds it); a shorter run prints only its own.
-TEST(Task16, SecondRunOffersTheLastSizeAsANumber)
+TEST(Task16, SecondRunGoesOnBelow)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"3.5", "1", "2", "3", "4"});
-    test::solve(kForm);
-
-    test::click(kForm, pages::menuButtonName(kForm));
-    test::openTask(kForm);
-    script.answer({"2", "8", "9"});
-    const QStringList lines = test::solve(kForm);
-
-    ASSERT_EQ(script.prompts.size(), 8u);
-    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
-    EXPECT_EQ(script.prompts[0].defaultText, QStringLiteral("0"));
-    EXPECT_EQ(script.prompts[1].text, QString());
-    EXPECT_EQ(script.prompts[1].defaultText, QString());
-    EXPECT_EQ(script.prompts[5].defaultText, QStringLiteral("4"));
-    EXPECT_EQ(lines, (QStringList{" 1  2  3  4 ", " 4 ", " 3 ", " 2 ", " 1 ", " 8  9 ", " 9 ", " 8 "}));
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(kForm, {"3.5", "1", "2", "3", "4"}, {"2", "8", "9"}).printed,
+              (QStringList{" 1  2  3  4 ", " 4 ", " 3 ", " 2 ", " 1 ", " 8  9 ", " 9 ", " 8 "}));
 }
 
 // A failed size conversion stores nothing: the next prompt offers the old size.

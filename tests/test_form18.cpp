@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,12 +18,12 @@ std::vector<Answer> sizeThenOneTo(const char* size, int count)
     return answers;
 }
 
-QString echoOneTo(int count)
+QList<int> oneTo(int count)
 {
-    QString line;
+    QList<int> values;
     for (int v = 1; v <= count; ++v)
-        line += QStringLiteral(" %1 ").arg(v);
-    return line;
+        values << v;
+    return values;
 }
 
 class Task17 : public ::testing::TestWithParam<SolverCase> {};
@@ -48,28 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Two elements are read, and their sum 4.8 is divided by 2.5, not 2:
         // both lie above 1.92 (only 2.6 lies above 2.4).
         SolverCase{"fractionalSizeIsTheDivisor", {"2.5", "2.2", "2.6"}, {" 2.2  2.6 ", " otwet   2 "}},
-        SolverCase{"hundred", sizeThenOneTo("100", 100), {echoOneTo(100), " otwet   50 "}}),
+        SolverCase{"hundred", sizeThenOneTo("100", 100), {test::echoOf(oneTo(100)), " otwet   50 "}}),
     test::CaseName());
 
-TEST(Task17Again, OffersTheTypedSizeAndCountsAfresh)
+TEST(Task17Again, CountsAfresh)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({" 4", "1", "2", "3", "10"});
-    test::solve(kForm);
-
-    test::click(kForm, pages::menuButtonName(kForm));
-    test::openTask(kForm);
-
-    script.answer({"2", "1", "3"});
-    const QStringList lines = test::solve(kForm);
-    ASSERT_EQ(script.prompts.size(), 8u);
-    EXPECT_EQ(script.prompts[0].defaultText, "");
-    EXPECT_EQ(script.prompts[5].text, QStringLiteral("Введите размер массива"));
-    EXPECT_EQ(script.prompts[5].defaultText, " 4");
-    EXPECT_EQ(script.prompts[6].defaultText, "");
-    EXPECT_EQ(lines, QStringList({" 1  2  3  10 ", " otwet   1 ", " 1  3 ", " otwet   1 "}));
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(kForm, {" 4", "1", "2", "3", "10"}, {"2", "1", "3"}).printed,
+              QStringList({" 1  2  3  10 ", " otwet   1 ", " 1  3 ", " otwet   1 "}));
 }
 
 }  // namespace

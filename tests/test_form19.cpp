@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,29 +40,16 @@ TEST(Task18, HundredElementsGiveHundredResultLines)
     script.answer(test::sizeThen("100", 100, "0"));
     const QStringList lines = test::solve(kForm);
     ASSERT_EQ(lines.size(), 103);
-    EXPECT_EQ(lines[0], QString(" 0 ").repeated(100));
+    EXPECT_EQ(lines[0], test::echoOf(100, " 0 "));
     EXPECT_EQ(lines.mid(3), QStringList(100, " 1 "));
     EXPECT_TRUE(script.errors.isEmpty());
 }
 
-TEST(Task18Again, OffersTheTypedSizeAndPrintsOnlyTheNewResults)
+TEST(Task18Again, PrintsOnlyTheNewResults)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"3", "-1", "0", "2"});
-    test::solve(kForm);
-
-    test::click(kForm, pages::menuButtonName(kForm));
-    test::openTask(kForm);
-
-    script.answer({"1", "0"});
-    const QStringList lines = test::solve(kForm);
-    ASSERT_EQ(script.prompts.size(), 6u);
-    EXPECT_EQ(script.prompts[4].defaultText, "3");
-    EXPECT_EQ(script.prompts[5].defaultText, "");
-    EXPECT_EQ(lines, QStringList({"-1  0  2 ", "  ", "otvet", "-0.841471 ", " 1 ", "-0.4161468 ",
-                                  " 0 ", "  ", "otvet", " 1 "}));
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(kForm, {"3", "-1", "0", "2"}, {"1", "0"}).printed,
+              QStringList({"-1  0  2 ", "  ", "otvet", "-0.841471 ", " 1 ", "-0.4161468 ",
+                           " 0 ", "  ", "otvet", " 1 "}));
 }
 
 }  // namespace

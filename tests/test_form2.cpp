@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,21 +15,22 @@ TEST_P(Task1, PrintsWhatTheListingPrints)
     test::expectRun(kForm, GetParam());
 }
 
-QStringList march()
+QList<int> march()
 {
     // 31 days; the Sundays are 3, 10, 17, 24 and 31 March.
-    QStringList t;
+    QList<int> t;
     for (int day = 1; day <= 31; ++day)
-        t << QString::number(day == 17 ? -2 : -20 + day % 7);
+        t << (day == 17 ? -2 : -20 + day % 7);
     return t;
 }
 
-QString echoOf(const QStringList& values)
+// The size, then the values, as typed.
+QStringList typed(const QString& size, const QList<int>& values)
 {
-    QString line;
-    for (const QString& v : values)
-        line += (v.startsWith('-') ? v : ' ' + v) + ' ';
-    return line;
+    QStringList t{size};
+    for (int v : values)
+        t << QString::number(v);
+    return t;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,46 +48,32 @@ TEST(Task1, MarchGivesTheWarmestSunday)
 {
     test::ScriptedServices script;
     test::startProgram();
-    const QStringList days = march();
-    script.answerEach(QStringList{"31"} + days);
-    EXPECT_EQ(test::solve(kForm), (QStringList{echoOf(days), "otwet-2 "}));
+    const QList<int> days = march();
+    script.answerEach(typed("31", days));
+    EXPECT_EQ(test::solve(kForm), (QStringList{test::echoOf(days), "otwet-2 "}));
 }
 
 TEST(Task1, SizeOneHundred)
 {
     test::ScriptedServices script;
     test::startProgram();
-    QStringList values;
+    QList<int> values;
     for (int k = 1; k <= 100; ++k)
-        values << QString::number(k % 50);
-    script.answerEach(QStringList{"100"} + values);
+        values << k % 50;
+    script.answerEach(typed("100", values));
     // The scan reads positions 3, 10, ..., 94, which hold k mod 50: the largest is 45, at 45.
     const QStringList lines = test::solve(kForm);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], echoOf(values));
+    EXPECT_EQ(lines[0], test::echoOf(values));
     EXPECT_EQ(lines[1], "otwet 45 ");
     EXPECT_TRUE(script.errors.isEmpty());
 }
 
-TEST(Task1, SecondRunOffersTheTypedSizeAndKeepsTheArray)
+TEST(Task1, SecondRunKeepsTheArray)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"03", "4", "5", "6"});
-    test::solve(kForm);
-    test::click(kForm, pages::menuButtonName(kForm));
-    test::openTask(kForm);
     // A shorter run answers with the a(3) that the first run left.
-    script.answer({"2", "1", "1"});
-    EXPECT_EQ(test::solve(kForm), (QStringList{" 4  5  6 ", "otwet 6 ", " 1  1 ", "otwet 6 "}));
-    ASSERT_EQ(script.prompts.size(), 7u);
-    EXPECT_EQ(script.prompts[0].text, "Введите размер массива");
-    EXPECT_EQ(script.prompts[0].defaultText, "");
-    EXPECT_EQ(script.prompts[4].defaultText, "03");  // exactly as typed
-    for (const test::Prompt& p : script.prompts)
-        EXPECT_TRUE(p.title.isEmpty());
-    EXPECT_EQ(script.prompts[1].text, "");
-    EXPECT_EQ(script.prompts[1].defaultText, "");
+    EXPECT_EQ(test::runTwice(kForm, {"03", "4", "5", "6"}, {"2", "1", "1"}).printed,
+              (QStringList{" 4  5  6 ", "otwet 6 ", " 1  1 ", "otwet 6 "}));
 }
 
 }  // namespace

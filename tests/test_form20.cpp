@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,42 +41,24 @@ TEST(Task19, SizeOneHundred)
     test::ScriptedServices script;
     test::startProgram();
     QStringList answers{"100"};
-    QString echo;
+    QList<int> squares;
     for (int k = 1; k <= 100; ++k) {
-        answers << QString::number(k * k);
-        echo += QStringLiteral(" %1 ").arg(k * k);
+        squares << k * k;
+        answers << QString::number(squares.last());
     }
     script.answerEach(answers);
     const QStringList lines = test::solve(kForm);
     ASSERT_EQ(lines.size(), 103);
-    EXPECT_EQ(lines[0], echo);
+    EXPECT_EQ(lines[0], test::echoOf(squares));
     EXPECT_EQ(lines[3], " 1 ");
     EXPECT_EQ(lines[102], " 100 ");
     EXPECT_TRUE(script.errors.isEmpty());
 }
 
-TEST(Task19Again, OffersTheTypedSizeAndPrintsOnlyTheNewResults)
+TEST(Task19Again, PrintsOnlyTheNewResults)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"3", "16", "-5", "1"});
-    test::solve(kForm);
-
-    test::click(kForm, pages::menuButtonName(kForm));
-    test::openTask(kForm);
-
-    script.answer({"1", "-2"});
-    const QStringList lines = test::solve(kForm);
-    ASSERT_EQ(script.prompts.size(), 6u);
-    for (const test::Prompt& p : script.prompts)
-        EXPECT_TRUE(p.title.isEmpty());
-    EXPECT_EQ(script.prompts[0].text, "Введите размер массива");
-    EXPECT_EQ(script.prompts[1].text, "");
-    EXPECT_EQ(script.prompts[1].defaultText, "");
-    EXPECT_EQ(script.prompts[4].defaultText, "3");
-    EXPECT_EQ(lines, QStringList({" 16 -5  1 ", "  ", "otvet", " 4 ", " 25 ", " 1 ",
-                                  "-2 ", "  ", "otvet", " 4 "}));
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(kForm, {"3", "16", "-5", "1"}, {"1", "-2"}).printed,
+              QStringList({" 16 -5  1 ", "  ", "otvet", " 4 ", " 25 ", " 1 ", "-2 ", "  ", "otvet", " 4 "}));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,17 +15,17 @@ std::vector<test::Answer> sizeAndElements(const char* size, int count)
     return answers;
 }
 
-QString echoOf(int count)
+QList<int> oneTo(int count)
 {
-    QString line;
+    QList<int> values;
     for (int k = 1; k <= count; ++k)
-        line += QStringLiteral(" %1 ").arg(k);
-    return line;
+        values << k;
+    return values;
 }
 
 QStringList fullHundred()
 {
-    QStringList lines{echoOf(100), ""};
+    QStringList lines{test::echoOf(oneTo(100)), ""};
     for (int k = 0; k < 100; ++k)
         lines << QStringLiteral(" %1 ").arg(k);
     return lines;
@@ -60,21 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
 // offers the text typed before.
 TEST(Task2Runs, SecondRunContinuesTheOpenLine)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"03", "5", "2", "7"});
-    test::solve(3);
-    test::click(3, pages::menuButtonName(3));
-    test::openTask(3);
-    script.answer({"2", "1", "1"});
-    const QStringList lines = test::solve(3);
-
-    ASSERT_EQ(script.prompts.size(), 7u);
-    EXPECT_EQ(script.prompts[0].defaultText, "");
-    EXPECT_EQ(script.prompts[4].text, "Введите размер массива");
-    EXPECT_EQ(script.prompts[4].defaultText, "03");
-    EXPECT_EQ(lines, (QStringList{" 5  2  7 ", "", " 3 ", " 0 ", " 5  1  1 ", "", " 0 ", " 0 "}));
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(3, {"03", "5", "2", "7"}, {"2", "1", "1"}).printed,
+              (QStringList{" 5  2  7 ", "", " 3 ", " 0 ", " 5  1  1 ", "", " 0 ", " 0 "}));
 }
 
 // A run with no elements only ends the line the previous run left open.

@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -56,25 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
 // coordinates play no part and the prompts offer nothing.
 TEST(Task3Runs, SecondRunPrintsItsOwnHeader)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"1", "1"});
-    test::solve(4);
-    test::click(4, pages::menuButtonName(4));
-    test::openTask(4);
-    script.answer({"20", "1"});
-    const QStringList lines = test::solve(4);
-
     QStringList expected = kMainDiagonal;
     expected << kHeader;
-    EXPECT_EQ(lines, expected);
-    ASSERT_EQ(script.prompts.size(), 4u);
-    for (const test::Prompt& p : script.prompts) {
-        EXPECT_EQ(p.text, "");
-        EXPECT_EQ(p.title, "");
-        EXPECT_EQ(p.defaultText, "");
-    }
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(4, {"1", "1"}, {"20", "1"}).printed, expected);
 }
 
 }  // namespace

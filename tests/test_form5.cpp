@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,23 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Task4Runs, SecondRunStartsBelowWithItsOwnHeader)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"1", "1"});
-    test::solve(5);
-    test::click(5, pages::menuButtonName(5));
-    test::openTask(5);
-    script.answer({"8", "8"});
-    const QStringList lines = test::solve(5);
-
-    EXPECT_EQ(lines, board({{2, 3}, {3, 2}}) + board({{6, 7}, {7, 6}}));
-    ASSERT_EQ(script.prompts.size(), 4u);
-    for (const test::Prompt& p : script.prompts) {
-        EXPECT_EQ(p.text, QString());
-        EXPECT_EQ(p.title, QString());
-        EXPECT_EQ(p.defaultText, QString());
-    }
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(5, {"1", "1"}, {"8", "8"}).printed, board({{2, 3}, {3, 2}}) + board({{6, 7}, {7, 6}}));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,18 +15,10 @@ std::vector<test::Answer> typed(const QString& size, const QList<int>& elements)
     return answers;
 }
 
-QString echo(const QList<int>& elements)
-{
-    QString line;
-    for (int e : elements)
-        line += e < 0 ? QStringLiteral("%1 ").arg(e) : QStringLiteral(" %1 ").arg(e);
-    return line;
-}
-
 SolverCase run(const char* name, const QList<int>& elements, int answer)
 {
     return SolverCase{name, typed(QString::number(elements.size()), elements),
-                      {echo(elements), QStringLiteral(" %1 ").arg(answer)}};
+                      {test::echoOf(elements), QStringLiteral(" %1 ").arg(answer)}};
 }
 
 // 100 different elements but for the first and the last.
@@ -69,25 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"fraction", {"3.5", "6", "1", "6"}, {" 6  1  6 ", " 2 "}}),
     test::CaseName());
 
-TEST(Task5Runs, SecondRunOffersTheTypedSize)
+TEST(Task5Runs, SecondRunGoesOnBelow)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"03", "4", "9", "4"});
-    test::solve(6);
-    test::click(6, pages::menuButtonName(6));
-    test::openTask(6);
-    script.answer({"03", "1", "1", "2"});
-    const QStringList lines = test::solve(6);
-
-    EXPECT_EQ(lines, (QStringList{" 4  9  4 ", " 2 ", " 1  1  2 ", " 1 "}));
-    ASSERT_EQ(script.prompts.size(), 8u);
-    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
-    EXPECT_EQ(script.prompts[0].defaultText, QString());
-    EXPECT_EQ(script.prompts[4].text, QStringLiteral("Введите размер массива"));
-    EXPECT_EQ(script.prompts[4].defaultText, QStringLiteral("03"));
-    EXPECT_EQ(script.prompts[5].defaultText, QString());
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(6, {"03", "4", "9", "4"}, {"03", "1", "1", "2"}).printed,
+              (QStringList{" 4  9  4 ", " 2 ", " 1  1  2 ", " 1 "}));
 }
 
 }  // namespace

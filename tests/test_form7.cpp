@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,27 +43,10 @@ TEST(Task6, SizeHundredReportsEveryPositionThenTheCounter)
     test::expectRun(7, SolverCase{"sizeHundred", answers, expected + tail});
 }
 
-TEST(Task6, SecondRunOffersTheLastSizeAndGoesOnBelow)
+TEST(Task6, SecondRunGoesOnBelow)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"2", "40", "60"});
-    test::solve(7);
-    ASSERT_EQ(script.prompts.size(), 3u);
-    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
-    EXPECT_EQ(script.prompts[0].defaultText, QStringLiteral("0"));
-    EXPECT_EQ(script.prompts[1].text, QString());
-    EXPECT_EQ(script.prompts[1].defaultText, QString());
-
-    test::click(7, pages::menuButtonName(7));
-    test::openTask(7);
-    script.answer({"1", "50"});
-    const QStringList lines = test::solve(7);
-    ASSERT_EQ(script.prompts.size(), 5u);
-    EXPECT_EQ(script.prompts[3].defaultText, QStringLiteral("2"));
-    EXPECT_EQ(lines, (QStringList{" 40  60 ", kBlanks, " 1 ", kBlanks, " 3 ",
-                                  " 50 ", kBlanks, " 1 ", " 2 "}));
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(7, {"2", "40", "60"}, {"1", "50"}).printed,
+              (QStringList{" 40  60 ", kBlanks, " 1 ", kBlanks, " 3 ", " 50 ", kBlanks, " 1 ", " 2 "}));
 }
 
 TEST(Task6, SizeIsKeptAsANumber)

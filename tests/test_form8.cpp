@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,26 +40,11 @@ TEST(Task7, SumOverflowLeavesTheEchoLineEnded)
     EXPECT_EQ(test::pageOf(8).surface().lineCount(), 2);
 }
 
-TEST(Task7, SecondRunOffersTheTypedSizeAndGoesOnBelow)
+TEST(Task7, SecondRunGoesOnBelow)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"02", "3", "4"});
-    test::solve(8);
-    ASSERT_EQ(script.prompts.size(), 3u);
-    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
-    EXPECT_EQ(script.prompts[0].defaultText, QString());
-    EXPECT_EQ(script.prompts[1].text, QString());
-
-    test::click(8, pages::menuButtonName(8));
-    test::openTask(8);
-    script.answer({"2", "5", "6"});
-    const QStringList lines = test::solve(8);
-    ASSERT_EQ(script.prompts.size(), 6u);
-    EXPECT_EQ(script.prompts[3].defaultText, QStringLiteral("02"));
     // s starts again from 0.
-    EXPECT_EQ(lines, (QStringList{" 3  4 ", "  ", " otvet  16 ", " 5  6 ", "  ", " otvet  36 "}));
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(8, {"02", "3", "4"}, {"2", "5", "6"}).printed,
+              (QStringList{" 3  4 ", "  ", " otvet  16 ", " 5  6 ", "  ", " otvet  36 "}));
 }
 
 }  // namespace

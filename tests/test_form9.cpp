@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "pages/taskpage.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,36 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {test::echoOf(100, " 3 "), "3", " 0 ", kLabel + " 100 "}}),
     test::CaseName());
 
-TEST(Task8, PromptsAndTheirDefaultsOverTwoRuns)
+TEST(Task8, SecondRunGoesOnBelow)
 {
-    test::ScriptedServices script;
-    test::startProgram();
-    script.answer({"1", "6", "5.5", "1"});
-    test::solve(9);
-    ASSERT_EQ(script.prompts.size(), 4u);
-    EXPECT_EQ(script.prompts[0].text, QStringLiteral("Введите размер массива"));
-    EXPECT_EQ(script.prompts[0].defaultText, QString());
-    EXPECT_EQ(script.prompts[1].text, QStringLiteral("заданный набор чисел"));
-    EXPECT_EQ(script.prompts[1].defaultText, QString());
-    EXPECT_EQ(script.prompts[2].text, QStringLiteral("введите число"));
-    EXPECT_EQ(script.prompts[2].defaultText, QString());
-    EXPECT_EQ(script.prompts[3].text, QStringLiteral("точность"));
-    EXPECT_EQ(script.prompts[3].defaultText, QStringLiteral("0"));
-    for (const auto& p : script.prompts)
-        EXPECT_EQ(p.title, QString());
-
-    test::click(9, pages::menuButtonName(9));
-    test::openTask(9);
-    script.answer({"2", "1", "9", "5", "4"});
-    const QStringList lines = test::solve(9);
-    ASSERT_EQ(script.prompts.size(), 9u);
-    // The size is local; x and y are kept by the page.
-    EXPECT_EQ(script.prompts[4].defaultText, QString());
-    EXPECT_EQ(script.prompts[7].defaultText, QStringLiteral("5.5"));
-    EXPECT_EQ(script.prompts[8].defaultText, QStringLiteral("1"));
-    EXPECT_EQ(lines, (QStringList{" 6 ", "5.5", " 1 ", kLabel + " 1 ",
-                                  " 1  9 ", "5", " 4 ", kLabel + " 2 "}));
-    EXPECT_TRUE(script.errors.isEmpty());
+    EXPECT_EQ(test::runTwice(9, {"1", "6", "5.5", "1"}, {"2", "1", "9", "5", "4"}).printed,
+              (QStringList{" 6 ", "5.5", " 1 ", kLabel + " 1 ", " 1  9 ", "5", " 4 ", kLabel + " 2 "}));
 }
 
 }  // namespace

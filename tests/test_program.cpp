@@ -109,17 +109,15 @@ public:
 
 TEST(Program, WarmsUpAfterTheFirstPaintWithoutMakingAPage)
 {
-    test::endProgram();
     const DrawnOffPages drawn;
     test::startProgram();
-    // The warm-up runs once in a process: an earlier test may have had it.
-    const bool warmsUpHere = !rt::testing::warmedUp();
+    // Each test starts as the process does, with the warm-up still to do.
+    EXPECT_FALSE(rt::testing::warmedUp());
     const PagesOutsideSlots outside;
     EXPECT_TRUE(QTest::qWaitFor([&] { return drawn.menuPainted && rt::testing::warmedUp(); }, 5000));
     // Start-up to the menu's first paint pays nothing for it.
     EXPECT_EQ(drawn.before, 0);
-    if (warmsUpHere)
-        EXPECT_GT(drawn.after, 0);
+    EXPECT_GT(drawn.after, 0);
     // Not even for a moment: a check that counts the program's windows
     // would see a twenty-second page.
     EXPECT_EQ(outside.seen, 0);

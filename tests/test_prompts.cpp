@@ -12,23 +12,24 @@ struct PromptRow {
     std::vector<test::Prompt> prompts;  // text, title, default
 };
 
-const QString kSize = QStringLiteral("Введите размер массива");
-const QString kSet = QStringLiteral("заданный набор чисел");
+using test::kSetPrompt;
+using test::kSizePrompt;
 
 std::vector<PromptRow> rows()
 {
     // A size of 2 with elements 1 and 2 where the page reads an array.
-    const test::Prompt size{kSize, "", ""}, sizeNumber{kSize, "", "0"}, element{"", "", ""};
+    const test::Prompt size{kSizePrompt, "", ""}, sizeNumber{kSizePrompt, "", "0"}, element{"", "", ""};
     std::vector<PromptRow> r = {
         {4, {"1", "2"}, {element, element}},
         {5, {"1", "2"}, {element, element}},
         {7, {"2", "1", "2"}, {sizeNumber, element, element}},
-        {9, {"2", "1", "2", "1.5", "1"}, {size, {kSet, "", ""}, {kSet, "", ""}, {"введите число", "", ""}, {"точность", "", "0"}}},
+        {9, {"2", "1", "2", "1.5", "1"},
+         {size, {kSetPrompt, "", ""}, {kSetPrompt, "", ""}, {"введите число", "", ""}, {"точность", "", "0"}}},
         {10, {"2", "1", "2"}, {sizeNumber, element, element}},
         {11, {"2", "1", "2"}, {sizeNumber, element, element}},
         {12, {"2", "1", "2"}, {sizeNumber, element, element}},
         {13, {"2", "1", "2", "3"}, {size, element, element, {"", "", "0"}}},
-        {14, {"2", "1", "2"}, {size, {kSet, "", ""}, {kSet, "", ""}}},
+        {14, {"2", "1", "2"}, {size, {kSetPrompt, "", ""}, {kSetPrompt, "", ""}}},
         {17, {"2", "1", "2"}, {sizeNumber, element, element}},
     };
     for (int form : {2, 3, 6, 8, 15, 16, 18, 19, 20, 21})

@@ -52,15 +52,8 @@ std::string promptEntryMenu()
 
 class QtTexts : public ::testing::Test {
 protected:
+    // Every test starts with Qt's built-in English texts (see main.cpp).
     void SetUp() override { test::startProgram(); }
-    // Every test starts and ends with Qt's built-in English texts.
-    void TearDown() override
-    {
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
-    }
 };
 
 TEST_F(QtTexts, ContextMenusAreRussianOnceTheTranslationIsLoaded)

@@ -1,6 +1,7 @@
 // The size and element cases that every page with a size prompt meets:
-// one row per page and case, typed answers -> lines printed, error kind.
-// The cases a page has on its own stay in its own test file.
+// one row per page and case, typed answers -> lines printed, error kind;
+// and the prompts of every page's second run. The cases a page has on its
+// own, and what its second run prints, stay in its own test file.
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +34,9 @@ struct SizeCaseName {
 // Size 101 with these hundred elements, echoed before the index error.
 SizeCase overHundred(int form, const QList<int>& elements)
 {
-    test::SolverCase run{"size101", {Answer("101")}, {QString()}, kIndexOutOfRange};
-    for (int e : elements) {
+    test::SolverCase run{"size101", {Answer("101")}, {test::echoOf(elements)}, kIndexOutOfRange};
+    for (int e : elements)
         run.answers.push_back(Answer(QString::number(e)));
-        run.printed[0] += test::printed(e);
-    }
     return {form, run};
 }
 
@@ -226,5 +225,77 @@ TEST_P(SizesAndElements, PrintWhatTheListingPrints)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, SizesAndElements, ::testing::ValuesIn(cases()), SizeCaseName());
+
+// A second run, after a visit to the menu: the prompts it shows, each
+// offering what the page kept of the first run (the size as typed, as a
+// number, or nothing). The first run's prompts are the table of
+// test_prompts.cpp.
+struct SecondRunCase {
+    int form;
+    std::vector<Answer> first, second;
+    std::vector<test::Prompt> prompts;  // of the second run
+};
+
+void PrintTo(const SecondRunCase& c, std::ostream* os) { *os << "Form" << c.form; }
+
+const test::Prompt kElement{"", "", ""};
+
+// The size prompt offering `size`, then `count` element prompts.
+std::vector<test::Prompt> sizeOffering(const QString& size, int count, const test::Prompt& element = kElement)
+{
+    std::vector<test::Prompt> prompts{{test::kSizePrompt, "", size}};
+    prompts.insert(prompts.end(), size_t(count), element);
+    return prompts;
+}
+
+std::vector<SecondRunCase> secondRuns()
+{
+    const test::Prompt set{test::kSetPrompt, "", ""};
+    return {
+        {2, {"03", "4", "5", "6"}, {"2", "1", "1"}, sizeOffering("03", 2)},
+        {3, {"03", "5", "2", "7"}, {"2", "1", "1"}, sizeOffering("03", 2)},
+        {4, {"1", "1"}, {"20", "1"}, {kElement, kElement}},
+        {5, {"1", "1"}, {"8", "8"}, {kElement, kElement}},
+        {6, {"03", "4", "9", "4"}, {"03", "1", "1", "2"}, sizeOffering("03", 3)},
+        {7, {"2", "40", "60"}, {"1", "50"}, sizeOffering("2", 1)},
+        {8, {"02", "3", "4"}, {"2", "5", "6"}, sizeOffering("02", 2)},
+        // The size is local; x and y are kept by the page.
+        {9, {"1", "6", "5.5", "1"}, {"2", "1", "9", "5", "4"},
+         {{test::kSizePrompt, "", ""}, set, set, {"введите число", "", "5.5"}, {"точность", "", "1"}}},
+        {10, {"2", "1700", "1750"}, {"0"}, sizeOffering("2", 0)},
+        {11, {"2", "1700", "1750"}, {"-1"}, sizeOffering("2", 0)},
+        {12, {"3", "-6", "2", "-4"}, {"0"}, sizeOffering("3", 0)},
+        {13, {"4", "30", "31", "32", "33", "0"}, {"2", "40", "41", "33"},
+         {{test::kSizePrompt, "", "4"}, kElement, kElement, {"", "", "0"}}},
+        {14, {"3", "2", "2", "2"}, {"3", "1", "2", "2"}, sizeOffering("3", 3, set)},
+        {15, {"4", "1", "2", "3", "9"}, {"3", "3", "1", "2"}, sizeOffering("4", 3)},
+        {16, {"5", "3", "6", "9", "12", "15"}, {"3", "1", "21", "30"}, sizeOffering("5", 3)},
+        // 3.5 elements are 4, and 4 is offered.
+        {17, {"3.5", "1", "2", "3", "4"}, {"2", "8", "9"}, sizeOffering("4", 2)},
+        {18, {" 4", "1", "2", "3", "10"}, {"2", "1", "3"}, sizeOffering(" 4", 2)},
+        {19, {"3", "-1", "0", "2"}, {"1", "0"}, sizeOffering("3", 1)},
+        {20, {"3", "16", "-5", "1"}, {"1", "-2"}, sizeOffering("3", 1)},
+        {21, {"2", "4", "4"}, {"1", "9"}, sizeOffering("", 1)},
+    };
+}
+
+class SecondRun : public ::testing::TestWithParam<SecondRunCase> {};
+
+TEST_P(SecondRun, AsksAgainOfferingWhatThePageKept)
+{
+    const SecondRunCase& c = GetParam();
+    const test::TwoRuns runs = test::runTwice(c.form, c.first, c.second);
+    for (const test::Prompt& p : runs.first)
+        EXPECT_EQ(p.title, "") << "first run";
+    ASSERT_EQ(runs.second.size(), c.prompts.size());
+    for (size_t k = 0; k < c.prompts.size(); ++k) {
+        EXPECT_EQ(runs.second[k].text, c.prompts[k].text) << "prompt " << k;
+        EXPECT_EQ(runs.second[k].title, c.prompts[k].title) << "prompt " << k;
+        EXPECT_EQ(runs.second[k].defaultText, c.prompts[k].defaultText) << "prompt " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, SecondRun, ::testing::ValuesIn(secondRuns()),
+                         [](const auto& info) { return "Form" + std::to_string(info.param.form); });
 
 }  // namespace
