@@ -148,7 +148,7 @@ namespace testing {
 void resetServices()
 {
     setServices(nullptr);
-    runningPage = nullptr;
+    innermost = nullptr;
 }
 
 }  // namespace testing
