@@ -267,7 +267,7 @@ int main(int argc, char** argv)
         Surface() : Page(pages::taskPageLayout(pages::taskLayout(2), QString(), QString())) {}
     } surface;
     for (int line = 0; line < 10000; ++line)
-        surface.Print("otwet", rt::semi, rt::Integer(line % 30000));
+        surface.Print("otwet", rt::semi, rt::Integer::checked(line % 30000));
     QWidget plain;
     plain.resize(surface.size());
     surface.show();

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::int32_t raw = 0;
     std::memcpy(&raw, data, std::min(size, sizeof raw));
-    printsReadably(Variant(rt::Integer(std::int16_t(raw))));
+    printsReadably(Variant(rt::Integer::checked(std::int16_t(raw))));
     printsReadably(Variant::fromInt32(raw));
     float single = 0;
     std::memcpy(&single, data, std::min(size, sizeof single));

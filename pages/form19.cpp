@@ -55,9 +55,9 @@ private:
         For(i, 1, n, [&] {
             // Computed in double precision, stored once as a single.
             if (a(i) >= 0)
-                b(i) = float(Cos(CDbl(a(i))));
+                b(i) = CSng(Cos(CDbl(a(i))));
             else
-                b(i) = float(Sin(CDbl(a(i))));
+                b(i) = CSng(Sin(CDbl(a(i))));
             Print(b(i));
         });
     }

@@ -57,9 +57,9 @@ private:
             // Computed in double precision, stored once as a single: a
             // square above 2^24 loses its last digits.
             if (a(i) > 0)
-                b(i) = float(Sqr(CDbl(a(i))));
+                b(i) = CSng(Sqr(CDbl(a(i))));
             else
-                b(i) = float(Pow(CDbl(a(i)), 2));
+                b(i) = CSng(Pow(CDbl(a(i)), 2));
             Print(b(i));
         });
     }

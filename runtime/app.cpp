@@ -144,7 +144,7 @@ void createPage(const PageDescription& description)
         return;
     Page* page = description.create();
     if (!page) {
-        throw RuntimeError(ErrorKind::PageSwitch,
+        throw RuntimeError(ErrorKind::PageBuild,
                            QStringLiteral("Не удалось создать окно %1.").arg(description.name));
     }
     description.slot->page_.reset(page);
@@ -189,8 +189,8 @@ void dispatch(const std::function<void()>& handler)
         handler();
     } catch (const RuntimeError& error) {
         services().reportError(error.message());
-        // A failed switch can leave no page visible, so it still ends the program.
-        if (error.kind() == ErrorKind::PageSwitch)
+        // A failed switch or build can leave no page visible, so it still ends the program.
+        if (error.kind() == ErrorKind::PageSwitch || error.kind() == ErrorKind::PageBuild)
             services().endProgram(1);
     }
 }

@@ -92,7 +92,8 @@ Status hidePage(Page& page);
 void statusCheck(Status status, const Page& page, PageOperation op);
 
 // Runs a click handler; a run-time error is reported and ends the handler.
-// A failed page switch also ends the program, with status 1.
+// A failed page switch or a page that cannot be built also ends the program,
+// with status 1.
 void dispatch(const std::function<void()>& handler);
 
 // Loads Qt's own Russian texts from the directory into the running

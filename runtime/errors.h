@@ -1,6 +1,6 @@
 // Run-time errors. Solvers never catch them: the click dispatcher does
-// (see app.h), reports the message and, for a failed page switch only,
-// ends the program.
+// (see app.h), reports the message and, for a page that failed to switch
+// or to be built only, ends the program.
 #pragma once
 
 #include <QString>
@@ -9,7 +9,13 @@
 
 namespace rt {
 
-enum class ErrorKind { TypeMismatch, Overflow, IndexOutOfRange, PageSwitch };
+enum class ErrorKind {
+    TypeMismatch,
+    Overflow,
+    IndexOutOfRange,
+    PageSwitch,  // a show or hide that failed
+    PageBuild,   // a page that cannot be built, or has no control its code names
+};
 
 class RuntimeError : public std::exception {
 public:

@@ -1,45 +1,46 @@
 // An array indexed 1 to 100, all zero when its page is created and never
-// cleared. a(i) checks a computed index first; a[3] is a constant index,
-// which carries no check.
+// cleared. a(i) checks a computed index when it runs; a[3] is a constant
+// index, checked when the program is compiled: a[101] does not compile.
 #pragma once
 
-#include "errors.h"
 #include "value.h"
 
 #include <array>
-#include <cassert>
 
 namespace rt {
 
-// A computed index: variants and singles become 32-bit integers (half to
-// even) before the check.
-int checkedIndex(long long index);
-int checkedIndex(Integer index);
-int checkedIndex(const Variant& index);
-int checkedIndex(float index);
+namespace detail {
+// Never defined, so never callable in a constant: naming it makes a
+// constant index outside 1 to 100 a compile error.
+void constantIndexOutside1To100();
+}  // namespace detail
+
+// An index written as a constant. Anything computed goes through a(i).
+class ConstantIndex {
+public:
+    consteval ConstantIndex(int index) : index_(index)
+    {
+        if (index < kFirstIndex || index > kLastIndex)
+            detail::constantIndexOutside1To100();
+    }
+    constexpr int value() const { return index_; }
+
+private:
+    int index_;
+};
 
 template <class T>
 class FixedArray {
 public:
-    static constexpr int kLast = 100;
+    T& operator()(Integer i) { return items_[checkedIndex(i) - kFirstIndex]; }
+    T& operator()(const Variant& i) { return items_[checkedIndex(i) - kFirstIndex]; }
+    T& operator()(float i) { return items_[checkedIndex(i) - kFirstIndex]; }
 
-    T& operator()(Integer i) { return items_[checkedIndex(i) - 1]; }
-    T& operator()(const Variant& i) { return items_[checkedIndex(i) - 1]; }
-    T& operator()(float i) { return items_[checkedIndex(i) - 1]; }
-
-    T& operator[](int constantIndex)
-    {
-        assert(constantIndex >= 1 && constantIndex <= kLast);
-        return items_[constantIndex - 1];
-    }
-    const T& operator[](int constantIndex) const
-    {
-        assert(constantIndex >= 1 && constantIndex <= kLast);
-        return items_[constantIndex - 1];
-    }
+    constexpr T& operator[](ConstantIndex i) { return items_[i.value() - kFirstIndex]; }
+    constexpr const T& operator[](ConstantIndex i) const { return items_[i.value() - kFirstIndex]; }
 
 private:
-    std::array<T, kLast> items_{};
+    std::array<T, kLastIndex> items_{};
 };
 
 }  // namespace rt

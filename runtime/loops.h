@@ -70,10 +70,6 @@ void For(float& counter, float start, const Variant& end, Body body)
     }
 }
 
-// The number a variant loop compares its counter with: text is read with
-// its fraction (an end of "2.5" runs 1 and 2); no number is a type mismatch.
-Variant loopBound(const Variant& v);
-
 // Variant counter: start, end and step are taken once; the counter steps by
 // variant addition, so it widens rather than overflows.
 template <class Body>

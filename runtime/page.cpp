@@ -307,15 +307,18 @@ QStringList Page::printedText() const
     return lines;
 }
 
+void Page::raiseNoControl(const QString& name, bool button) const
+{
+    throw RuntimeError(ErrorKind::PageBuild, QStringLiteral("Не удалось создать окно %1: в нём нет %2 %3.")
+                                                 .arg(objectName(), button ? QStringLiteral("кнопки")
+                                                                           : QStringLiteral("элемента"),
+                                                      name));
+}
+
 void Page::onClick(const QString& button, std::function<void()> handler)
 {
+    // A misspelt name would leave a dead button; the lookup stops the build.
     auto* b = control<QAbstractButton>(button);
-    // A misspelt name would leave a dead button; the page is not built.
-    if (!b) {
-        throw RuntimeError(ErrorKind::PageSwitch,
-                           QStringLiteral("Не удалось создать окно %1: в нём нет кнопки %2.")
-                               .arg(objectName(), button));
-    }
     connect(b, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
         const RunningClick running(this);  // owns the run's prompts and error reports
         dispatch(handler);

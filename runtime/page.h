@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 class QAbstractButton;
 
@@ -109,14 +110,20 @@ public:
         announcePrinted(before);
     }
 
-    // A control by its layout name, nullptr when the page has none.
+    // A control by its layout name. A name the page has no such control
+    // of is a run-time error that names the page and the name: the page
+    // is not built as its code takes it to be.
     template <class W = QWidget>
-    W* control(const QString& name) const { return findChild<W*>(name, Qt::FindDirectChildrenOnly); }
+    W* control(const QString& name) const
+    {
+        if (W* w = findChild<W*>(name, Qt::FindDirectChildrenOnly))
+            return w;
+        raiseNoControl(name, std::is_base_of_v<QAbstractButton, W>);
+    }
 
     // Runs `handler` on every click of the named button (mouse, Space,
     // Enter, or Esc for a cancel button), with run-time errors reported.
-    // A name the page has no button for is a run-time error: the page is
-    // not built.
+    // A name the page has no button for stops the page from being built.
     void onClick(const QString& button, std::function<void()> handler);
 
     void setVisible(bool visible) override;
@@ -130,6 +137,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    [[noreturn]] void raiseNoControl(const QString& name, bool button) const;
     void buildControls();
     // Resolves the layout's colours, system colours from the application palette.
     void applyColours();

@@ -89,7 +89,7 @@ bool fitsInt32(double v) { return v >= -2147483648.0 && v <= 2147483647.0; }
 Variant wholeResult(Variant::Kind kind, double v)
 {
     if (kind == Variant::Kind::Int16 && fitsInt16(v))
-        return Variant(Integer(int(v)));
+        return Variant(Integer::checked((long long)v));
     if (fitsInt32(v))
         return Variant::fromInt32(std::int32_t(v));
     return Variant(v);
@@ -222,21 +222,23 @@ double roundHalfEven(double v)
     return std::nearbyint(v);  // the default rounding mode is to nearest, ties to even
 }
 
-Integer::Integer(int v)
+Integer Integer::checked(long long v)
 {
     if (v < -32768 || v > 32767)
         raiseOverflow(QString::number(v), kInt16Range);
-    v_ = std::int16_t(v);
+    Integer r;
+    r.v_ = std::int16_t(v);
+    return r;
 }
 
 Integer Mod(Integer a, Integer b)
 {
     if (b.value() == 0)
         raiseOverflow(QStringLiteral("деление на ноль"), QString());
-    return Integer(int(a.value()) % int(b.value()));
+    return Integer::checked(a.value() % b.value());
 }
 
-Integer Abs(Integer a) { return Integer(std::abs(int(a.value()))); }
+Integer Abs(Integer a) { return Integer::checked(std::abs(int(a.value()))); }
 
 Variant::Variant(Integer v) : kind_(Kind::Int16), num_(v.value()) {}
 
@@ -322,7 +324,7 @@ Variant logical(const Variant& a, const Variant& b, Op op)
         return Variant(bool(op(a.number() != 0, b.number() != 0)));
     const std::int32_t r = op(CLng(a), CLng(b));
     if (isWholeKind(a.kind()) && isWholeKind(b.kind()))
-        return Variant(Integer(r));
+        return Variant(Integer::checked(r));
     return Variant::fromInt32(r);
 }
 
@@ -353,7 +355,7 @@ Integer CInt(const Variant& v)
     const double r = roundHalfEven(numericOrInfinite(v).v);
     if (!fitsInt16(r))
         raiseOverflow(shownValue(v), kInt16Range);
-    return Integer(int(r));
+    return Integer::checked((long long)r);
 }
 
 std::int32_t CLng(const Variant& v)
@@ -375,6 +377,24 @@ float CSng(const Variant& v)
 double CDbl(const Variant& v)
 {
     return numeric(v).v;
+}
+
+int checkedIndex(long long index)
+{
+    if (index < kFirstIndex || index > kLastIndex)
+        raiseIndexOutOfRange(index);
+    return int(index);
+}
+
+int checkedIndex(Integer index) { return checkedIndex((long long)index.value()); }
+int checkedIndex(const Variant& index) { return checkedIndex((long long)CLng(index)); }
+int checkedIndex(float index) { return checkedIndex((long long)CLng(Variant(index))); }
+
+Variant loopBound(const Variant& v)
+{
+    if (v.kind() == Variant::Kind::Text || v.kind() == Variant::Kind::Empty)
+        return Variant(CDbl(v));
+    return v;
 }
 
 double Sin(double x) { return std::sin(x); }
@@ -409,6 +429,11 @@ QString printForm(const Variant& v)
         return plainText(v);
     const QString digits = plainText(v);
     return (digits.startsWith(u'-') ? digits : u' ' + digits) + u' ';
+}
+
+QString everyDigit(const Variant& v)
+{
+    return QString::number(v.number(), 'g', v.kind() == Variant::Kind::Single ? 9 : 17);
 }
 
 }  // namespace rt

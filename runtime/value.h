@@ -1,7 +1,15 @@
 // The number model the solvers compute with: a 16-bit integer that checks
 // every sum and difference, singles and doubles as plain float/double, and
-// one tagged Variant. Every rule (reading text, conversions, arithmetic,
-// comparisons, And/Or, truth, formatting) lives in value.cpp.
+// one tagged Variant. Every number rule (reading text, conversions,
+// arithmetic, comparisons, And/Or, truth, loop bounds, index bounds,
+// formatting) lives in value.cpp; the wording of the errors, the ranges
+// they name included, lives in errors.cpp.
+//
+// Nothing converts silently: a value that a listing converts on its way
+// (into a 16-bit variable, a single, a double) is converted by name in the
+// solver (CInt, CSng, CDbl). Floating values, truth values, other integer
+// types and pointers do not turn into an Integer; other integer types,
+// long double and pointers (text aside) do not turn into a Variant.
 //
 // Rules for cases the solvers never reach, fixed here so they are not
 // left to chance:
@@ -18,8 +26,11 @@
 
 #include <QString>
 
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 namespace rt {
 
@@ -33,17 +44,36 @@ std::optional<double> readNumber(const QString& text);
 // Half to even, as every conversion to a whole number rounds.
 double roundHalfEven(double v);
 
+namespace detail {
+// Never defined, so never callable in a constant: naming it makes a
+// constant outside the range a compile error.
+void integerLiteralOutside16Bits();
+}  // namespace detail
+
 // A 16-bit signed integer whose every +, - and construction is checked.
 class Integer {
 public:
     constexpr Integer() = default;
-    Integer(int v);  // overflow outside -32768..32767
+    // A literal, as a listing writes one: a constant in -32768..32767. A
+    // constant outside the range is a 32-bit number in the listings, so it
+    // does not compile here (Integer(5) + 40000, Integer(5) < 40000), nor
+    // does a value computed at run time: that goes through checked().
+    consteval Integer(int literal) : v_(fit(literal)) {}
+    template <class T>
+        requires(std::is_arithmetic_v<T> && !std::same_as<T, int>)
+    Integer(T) = delete;  // floating, truth and other integer values
+    template <class T>
+    Integer(T*) = delete;
+    Integer(std::nullptr_t) = delete;
 
-    std::int16_t value() const { return v_; }
+    // A whole number computed at run time: overflow outside -32768..32767.
+    static Integer checked(long long v);
 
-    friend Integer operator+(Integer a, Integer b) { return Integer(int(a.v_) + int(b.v_)); }
-    friend Integer operator-(Integer a, Integer b) { return Integer(int(a.v_) - int(b.v_)); }
-    friend Integer operator-(Integer a) { return Integer(-int(a.v_)); }
+    constexpr std::int16_t value() const { return v_; }
+
+    friend Integer operator+(Integer a, Integer b) { return checked(a.v_ + b.v_); }
+    friend Integer operator-(Integer a, Integer b) { return checked(a.v_ - b.v_); }
+    friend Integer operator-(Integer a) { return checked(-a.v_); }
     friend bool operator==(Integer a, Integer b) { return a.v_ == b.v_; }
     friend bool operator!=(Integer a, Integer b) { return a.v_ != b.v_; }
     friend bool operator<(Integer a, Integer b) { return a.v_ < b.v_; }
@@ -52,6 +82,13 @@ public:
     friend bool operator>=(Integer a, Integer b) { return a.v_ >= b.v_; }
 
 private:
+    static consteval std::int16_t fit(int v)
+    {
+        if (v < -32768 || v > 32767)
+            detail::integerLiteralOutside16Bits();
+        return std::int16_t(v);
+    }
+
     std::int16_t v_ = 0;
 };
 
@@ -72,6 +109,14 @@ public:
     Variant(bool v);
     Variant(const QString& text);
     Variant(const char* text);
+    // Other integer types (a wider one would be cut), long double and any
+    // other pointer (which would become a truth value) are no variant.
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    Variant(T) = delete;
+    template <class T>
+    Variant(T*) = delete;
+    Variant(std::nullptr_t) = delete;
     static Variant fromInt32(std::int32_t v);
 
     Kind kind() const { return kind_; }
@@ -111,6 +156,19 @@ std::int32_t CLng(const Variant& v);
 float CSng(const Variant& v);
 double CDbl(const Variant& v);
 
+// The indexes of a fixed array, and a computed index checked against them:
+// variants and singles become 32-bit integers (half to even) first.
+inline constexpr int kFirstIndex = 1;
+inline constexpr int kLastIndex = 100;
+int checkedIndex(long long index);
+int checkedIndex(Integer index);
+int checkedIndex(const Variant& index);
+int checkedIndex(float index);
+
+// The number a variant loop compares its counter with: text is read with
+// its fraction (an end of "2.5" runs 1 and 2); no number is a type mismatch.
+Variant loopBound(const Variant& v);
+
 // Double-precision functions of the library.
 double Sin(double x);
 double Cos(double x);
@@ -122,5 +180,9 @@ double Pow(double x, double y);
 QString printForm(const Variant& v);
 // A value as a prompt's default text shows it: numbers as plain digits.
 QString plainText(const Variant& v);
+// A floating value with every digit that tells it from its neighbours (9
+// significant digits for a single, 17 for a double), where print's 7 and
+// 15 could show two values alike.
+QString everyDigit(const Variant& v);
 
 }  // namespace rt

@@ -188,7 +188,7 @@ TEST(PageSurface, LinesAdvanceByTheFontsLineSpacing)
 {
     PrintPage page;
     for (int k = 0; k < 3; ++k)
-        page.Print(Integer(k));
+        page.Print(Integer::checked(k));
     EXPECT_EQ(page.surface().lineCount(), 4);  // three ended lines and the open one
     EXPECT_EQ(page.surface().lineRect(2, 100).top(), 2 * QFontMetrics(page.font()).lineSpacing());
 }

@@ -10,8 +10,11 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <concepts>
+#include <cstddef>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 using rt::ErrorKind;
@@ -30,6 +33,53 @@ std::optional<ErrorKind> errorOf(F f)
     }
     return std::nullopt;
 }
+
+// What C++ values the number model takes, pinned where the tests are
+// compiled: nothing that a listing would convert on its way (or that it has
+// no such value for) turns silently into an Integer or a Variant.
+template <class A, class B>
+concept Adds = requires(A a, B b) { a + b; };
+template <class A, class B>
+concept Compares = requires(A a, B b) { a < b; };
+// A constant that the compiler turns into an Integer: it checks the range
+// there, so Integer(5) + 40000 and Integer(5) < 40000 do not compile. A
+// requires-expression never evaluates that check, so those expressions
+// themselves are compiled one by one in rejected/.
+template <int N>
+concept IntegerLiteral = requires { typename std::integral_constant<int, Integer(N).value()>; };
+// A constant that the compiler takes as a constant index a[N]: a[101] does not compile.
+template <int N>
+concept IndexConstant = requires { typename std::integral_constant<int, rt::ConstantIndex(N).value()>; };
+
+template <class T>
+constexpr bool kIsInteger = std::is_convertible_v<T, Integer> || std::is_constructible_v<Integer, T>;
+template <class T>
+constexpr bool kIsVariant = std::is_convertible_v<T, Variant> || std::is_constructible_v<Variant, T>;
+
+static_assert(std::is_convertible_v<int, Integer>);  // a literal
+static_assert(IntegerLiteral<32767> && IntegerLiteral<-32768>);
+static_assert(!IntegerLiteral<32768> && !IntegerLiteral<-32769> && !IntegerLiteral<40000>);
+static_assert(!kIsInteger<double> && !kIsInteger<float> && !kIsInteger<long double>);
+static_assert(!kIsInteger<long long> && !kIsInteger<unsigned> && !kIsInteger<std::size_t>);
+static_assert(!kIsInteger<bool>);  // a truth value is -1 in the listings, 1 in C++
+static_assert(!kIsInteger<int*> && !kIsInteger<const char*> && !kIsInteger<std::nullptr_t>);
+static_assert(!kIsInteger<Variant>);  // only through CInt
+static_assert(!Adds<Integer, double> && !Adds<double, Integer> && !Adds<Integer, float> && !Adds<float, Integer>);
+static_assert(!Compares<Integer, double> && !Compares<float, Integer> && !Compares<Integer, bool>);
+static_assert(std::same_as<decltype(Integer() + Integer()), Integer>);
+static_assert(std::same_as<decltype(Integer() - Variant()), Variant>);
+static_assert(std::same_as<decltype(Integer() < Integer()), bool>);
+
+static_assert(kIsVariant<int> && kIsVariant<float> && kIsVariant<double> && kIsVariant<bool>);
+static_assert(kIsVariant<Integer> && kIsVariant<const char*> && kIsVariant<QString>);
+static_assert(!kIsVariant<long long> && !kIsVariant<unsigned> && !kIsVariant<std::size_t>);
+static_assert(!kIsVariant<short> && !kIsVariant<char> && !kIsVariant<long double>);
+static_assert(!kIsVariant<int*> && !kIsVariant<const QChar*> && !kIsVariant<const char16_t*>);
+static_assert(!kIsVariant<std::nullptr_t> && !kIsVariant<void*>);
+static_assert(Adds<Variant, double> && Compares<Variant, int> && !Adds<Variant, long long>);
+
+static_assert(IndexConstant<1> && IndexConstant<100>);
+static_assert(!IndexConstant<0> && !IndexConstant<101> && !IndexConstant<-1>);
 
 struct ReadCase {
     QString text;
@@ -157,6 +207,10 @@ TEST(Integer, SumsAndDifferencesAreChecked)
     EXPECT_EQ(rt::Abs(Integer(-5)).value(), 5);
     EXPECT_EQ(rt::Mod(Integer(-7), Integer(3)).value(), -1);
     EXPECT_EQ(rt::Mod(Integer(9), Integer(3)).value(), 0);
+    // A value computed at run time is checked whole, never cut to 32 bits first.
+    EXPECT_EQ(errorOf([] { Integer::checked(4294967297LL); }), ErrorKind::Overflow);
+    EXPECT_EQ(errorOf([] { Integer::checked(-32769); }), ErrorKind::Overflow);
+    EXPECT_EQ(Integer::checked(-32768).value(), -32768);
 }
 
 struct ArithCase {
@@ -180,6 +234,8 @@ TEST(VariantArithmetic, KindsAndWidening)
         {"int16 with single", Variant(Integer(1)) + 0.5f, Variant::Kind::Single, 1.5},
         {"int32 with single", Variant::fromInt32(40000) + 0.5f, Variant::Kind::Double, 40000.5},
         {"anything with double", Variant(Integer(1)) + 0.25, Variant::Kind::Double, 1.25},
+        {"16-bit with a fraction", Variant(Integer(5)) + 1.7, Variant::Kind::Double, 6.7},
+        {"16-bit with a 32-bit literal", Variant(Integer(5)) + 40000, Variant::Kind::Int32, 40005},
         {"division gives double", Variant(Integer(7)) / Integer(2), Variant::Kind::Double, 3.5},
         {"text divisor", Variant(5.0f) / Variant("2.5"), Variant::Kind::Double, 2},
         {"abs keeps kind", rt::Abs(Variant(Integer(-3))), Variant::Kind::Int16, 3},
@@ -215,6 +271,7 @@ TEST(VariantComparison, NumbersCompareByValue)
     EXPECT_TRUE(bool(Variant(Integer(3)) < Variant("3.5")));
     EXPECT_TRUE(bool(Variant(2.5f) == 2.5));
     EXPECT_TRUE(bool(Variant::fromInt32(32768) > Integer(32767)));
+    EXPECT_TRUE(bool(Variant(Integer(5)) < 40000));  // as 32-bit numbers, no overflow
     EXPECT_FALSE(bool(Variant() != Integer(0)));
     // Text against text compares the characters; text against a non-number fails.
     EXPECT_TRUE(bool(Variant("10") < Variant("9")));
@@ -322,6 +379,34 @@ TEST(CountingLoops, SingleCounterAndExit)
     EXPECT_EQ(i.value(), 4);  // left by the jump, not stepped
 }
 
+// The stuck counter is quoted with every digit it has: print's 7 would
+// show 16777216 and the next value it cannot reach alike.
+TEST(CountingLoops, AStuckCounterIsQuotedWithEveryDigit)
+{
+    struct Row {
+        Variant start;
+        const char* message;
+    };
+    const Row rows[] = {
+        {Variant(16777216.0f), "Переполнение: счётчик цикла 16777216 + 1 — вне диапазона "
+                               "чисел одинарной точности: от -3.402823E+38 до 3.402823E+38."},
+        {Variant(1e20f), "Переполнение: счётчик цикла 1.00000002e+20 + 1 — вне диапазона "
+                         "чисел одинарной точности: от -3.402823E+38 до 3.402823E+38."},
+        {Variant(9007199254740992.0), "Переполнение: счётчик цикла 9007199254740992 + 1 — вне диапазона "
+                                      "чисел двойной точности: от -1.79769313486231E+308 до 1.79769313486231E+308."},
+    };
+    for (const Row& row : rows) {
+        QString message;
+        try {
+            Variant v;
+            rt::For(v, row.start, Variant(1e30), [] {});
+        } catch (const rt::RuntimeError& e) {
+            message = e.message();
+        }
+        EXPECT_EQ(message, QString::fromUtf8(row.message));
+    }
+}
+
 TEST(FixedArray, ComputedIndexesAreChecked)
 {
     rt::FixedArray<Integer> a;
@@ -329,6 +414,9 @@ TEST(FixedArray, ComputedIndexesAreChecked)
     EXPECT_EQ(errorOf([&] { a(Integer(0)); }), ErrorKind::IndexOutOfRange);
     EXPECT_EQ(errorOf([&] { a(Integer(101)); }), ErrorKind::IndexOutOfRange);
     EXPECT_EQ(errorOf([&] { a(Variant("101")); }), ErrorKind::IndexOutOfRange);
+    EXPECT_EQ(errorOf([&] { a(Variant(100.5)); }), std::nullopt);  // half to even: a(100)
+    EXPECT_EQ(errorOf([&] { a(100.6f); }), ErrorKind::IndexOutOfRange);
+    EXPECT_EQ(errorOf([&] { a(Variant(0.4)); }), ErrorKind::IndexOutOfRange);
     a(Variant(2.5)) = 7;  // half to even: a(2)
     EXPECT_EQ(a[2].value(), 7);
     rt::FixedArray<float> s;

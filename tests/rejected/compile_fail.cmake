@@ -1,0 +1,45 @@
+# Compiles SOURCE with CASE=0, which must succeed, then with each CASE=n
+# that SOURCE marks "CASE == n  // expect: WORD", which must fail with WORD
+# in the compiler's diagnostics.
+# In: COMPILER, SOURCE, INCLUDES (directories joined by '|').
+string(REPLACE "|" ";" include_dirs "${INCLUDES}")
+set(flags -std=c++20 -fPIC -fsyntax-only)
+foreach(dir IN LISTS include_dirs)
+  list(APPEND flags "-I${dir}")
+endforeach()
+
+function(compile case out_result out_output)
+  execute_process(COMMAND ${COMPILER} ${flags} -DCASE=${case} ${SOURCE}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  set(${out_result} ${result} PARENT_SCOPE)
+  set(${out_output} "${output}" PARENT_SCOPE)
+endfunction()
+
+compile(0 result output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the accepted forms do not compile:\n${output}")
+endif()
+
+file(STRINGS ${SOURCE} marks REGEX "CASE == [0-9]+ +// expect: ")
+if(NOT marks)
+  message(FATAL_ERROR "no cases found in ${SOURCE}")
+endif()
+set(failures 0)
+foreach(mark IN LISTS marks)
+  string(REGEX MATCH "CASE == ([0-9]+) +// expect: ([^ ]+)" _ "${mark}")
+  set(case ${CMAKE_MATCH_1})
+  set(expected ${CMAKE_MATCH_2})
+  compile(${case} result output)
+  if(result EQUAL 0)
+    message(SEND_ERROR "case ${case} compiles; it must not")
+    math(EXPR failures "${failures} + 1")
+  elseif(NOT output MATCHES "${expected}")
+    message(SEND_ERROR "case ${case} fails without naming ${expected}:\n${output}")
+    math(EXPR failures "${failures} + 1")
+  else()
+    message(STATUS "case ${case} refused: ${expected}")
+  endif()
+endforeach()
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} case(s) not refused as expected")
+endif()
