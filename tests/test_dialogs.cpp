@@ -216,7 +216,8 @@ public:
 
 // An answer that is no number: the focus goes from the prompts to the
 // error box, and to the page only once the box is closed.
-TEST(Dialogs, TheFocusGoesFromThePromptToTheErrorBoxNotThroughThePage)
+// Offscreen: each dialog is answered before a window system could activate it.
+TEST(Dialogs, TheFocusGoesFromThePromptToTheErrorBoxNotThroughThePageOffscreen)
 {
     test::startProgram();
     test::openTask(2);

@@ -99,6 +99,9 @@ TEST(Scheme, EveryPageFollowsAPaletteChange)
 QImage onScreen(rt::Page& page)
 {
     QCoreApplication::processEvents();
+    // A real server has what was drawn only once it is flushed and exposed.
+    if (QGuiApplication::platformName() != u"offscreen")
+        QTest::qWait(200);
     return page.screen()->grabWindow(page.winId()).toImage();
 }
 
