@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
@@ -20,9 +21,11 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -181,6 +184,116 @@ QWidget* shownWindow()
     return nullptr;
 }
 
+// Gives the keyboard to the window on the screen once the window system
+// has settled after a switch of ours. Clicks faster than it answers can
+// leave its focus on a page hidden again since, which X then gives to no
+// window at all, or leave the shown page unmapped though it is visible to
+// us (the window manager took a map and a hide in the wrong order). So
+// after each switch, and after a focus lost through a hide of ours, the
+// activation is owed to the shown page (or open dialog): a few settled
+// checks ask for it again, mapping the page anew where it needs it. Only
+// focus that leaves a window still on the screen, some time after our last
+// switch, went to another application (or the window was minimized); then
+// nothing is owed. The request carries the time of our last input, so a
+// window manager that saw the user act elsewhere since may still refuse it.
+class ActivationKeeper : public QObject {
+public:
+    static constexpr int kSettleMs = 100;
+    static constexpr int kRetryMs = 500;
+    static constexpr int kAttempts = 3;
+    // Qt reports a focus lost to no window 400 ms late; the window system
+    // answers a switch well within this.
+    static constexpr int kAnswerMs = 1000;
+
+    explicit ActivationKeeper(QObject* parent) : QObject(parent)
+    {
+        check_.setSingleShot(true);
+        connect(&check_, &QTimer::timeout, this, &ActivationKeeper::settle);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &ActivationKeeper::focusMoved);
+    }
+
+    // A show or hide of ours; what the window system makes of it comes later.
+    void pageSwitched(const QWidget* page)
+    {
+        if (remapping_)
+            return;
+        if (focused_ && page->windowHandle() == focused_ && !page->isVisible())
+            leftByHide_ = true;
+        sinceSwitch_.start();
+        owe();
+    }
+
+private:
+    void owe()
+    {
+        owed_ = true;
+        attempts_ = 0;
+        check_.start(kSettleMs);
+    }
+
+    void focusMoved(QWindow* now)
+    {
+        if (now) {
+            // A late activation of a page already hidden: X takes it back.
+            leftByHide_ = !now->isVisible();
+            focused_ = now;
+            if (owed_)
+                check_.start(kSettleMs);
+            return;
+        }
+        // Gone to none of our windows: ours to mend when the window it left
+        // is off the screen (or gone, as a closed dialog is), or so soon
+        // after a switch that the window system is still answering it: the
+        // focus that reaches a page shown again can be its hidden showing's.
+        const bool ours = !focused_ || !focused_->isVisible() || leftByHide_
+                          || (sinceSwitch_.isValid() && sinceSwitch_.elapsed() < kAnswerMs);
+        focused_ = nullptr;
+        if (ours)
+            owe();
+        else
+            owed_ = false;
+    }
+
+    void settle()
+    {
+        QWidget* shown = shownWindow();
+        if (!owed_ || !shown || shown->isMinimized())
+            return;
+        if (QGuiApplication::focusWindow() == shown->windowHandle()) {
+            // The window system's focus is right; Qt's own note of the active
+            // widget window can still name none after a late activation of
+            // a hidden page was handed back.
+            if (QApplication::activeWindow() != shown)
+                QApplication::setActiveWindow(shown);
+            owed_ = false;
+            return;
+        }
+        if (attempts_++ == kAttempts) {
+            owed_ = false;  // the window system will not have it
+            return;
+        }
+        // Only a page: hiding a dialog would end it.
+        if (qobject_cast<Page*>(shown) && !shown->windowHandle()->isExposed()) {
+            remapping_ = true;
+            shown->hide();
+            shown->show();
+            remapping_ = false;
+        }
+        shown->activateWindow();
+        check_.start(kRetryMs);
+    }
+
+    QTimer check_;
+    QElapsedTimer sinceSwitch_;
+    QPointer<QWindow> focused_;
+    bool leftByHide_ = false;  // the focused window was hidden since it got the focus
+    bool owed_ = false;        // the shown window is to have the focus
+    bool remapping_ = false;
+    int attempts_ = 0;
+};
+
+ActivationKeeper* activationKeeper = nullptr;
+
 }  // namespace
 
 QWidget* buildControl(const ControlLayout& control, QWidget* parent)
@@ -214,6 +327,7 @@ void preparePages()
         installFontSubstitutes();
         qApp->installEventFilter(new SchemeForwarder(qApp));
         QAccessible::installFactory(screenReaderView);
+        activationKeeper = new ActivationKeeper(qApp);
         return true;
     }();
     (void)once;
@@ -438,6 +552,7 @@ void Page::showEvent(QShowEvent* event)
     shownOnce_ = true;
     if (focus_)
         focus_->setFocus(Qt::OtherFocusReason);
+    activationKeeper->pageSwitched(this);
 }
 
 void Page::hideEvent(QHideEvent* event)
@@ -448,6 +563,8 @@ void Page::hideEvent(QHideEvent* event)
     if (!event->spontaneous() && focusWidget())
         focus_ = focusWidget();
     placedWith_.reset();
+    if (!event->spontaneous())
+        activationKeeper->pageSwitched(this);
 }
 
 // --- screen reader ----------------------------------------------------

@@ -88,7 +88,8 @@ void expectFocusBack(rt::Page& page, QWidget* control)
     }
 }
 
-TEST(Dialogs, APromptBelongsToThePageThatAsks)
+// Offscreen: a window manager keeps the page from where the test moves it.
+TEST(Dialogs, APromptBelongsToThePageThatAsksOffscreen)
 {
     test::startProgram();
     test::openTask(2);
@@ -113,7 +114,9 @@ TEST(Dialogs, APromptBelongsToThePageThatAsks)
     expectFocusBack(page, solve);
 }
 
-TEST(Dialogs, AnErrorBoxBelongsToThePageWhoseRunFailed)
+// Offscreen: the box is placed at once, maybe before a window manager has
+// framed and placed the page.
+TEST(Dialogs, AnErrorBoxBelongsToThePageWhoseRunFailedOffscreen)
 {
     test::startProgram();
     test::openTask(4);  // task 3: two coordinates, no size
@@ -139,7 +142,8 @@ TEST(Dialogs, AnErrorBoxBelongsToThePageWhoseRunFailed)
     EXPECT_EQ(QApplication::focusWidget()->window(), &page);
 }
 
-TEST(Dialogs, KeysAloneRunATaskAgainAndAgain)
+// Offscreen: the keys go at once, before a window system activates the page.
+TEST(Dialogs, KeysAloneRunATaskAgainAndAgainOffscreen)
 {
     // Enter on the solve button, type, Enter; the page takes the next Enter.
     test::startProgram();
@@ -212,7 +216,8 @@ public:
 
 // An answer that is no number: the focus goes from the prompts to the
 // error box, and to the page only once the box is closed.
-TEST(Dialogs, TheFocusGoesFromThePromptToTheErrorBoxNotThroughThePage)
+// Offscreen: each dialog is answered before a window system could activate it.
+TEST(Dialogs, TheFocusGoesFromThePromptToTheErrorBoxNotThroughThePageOffscreen)
 {
     test::startProgram();
     test::openTask(2);

@@ -89,7 +89,9 @@ void expectVisibleFocus(QWidget* control, QWidget* elsewhere)
     EXPECT_EQ(c.weak, 0) << "weakest change " << c.weakest << ":1 of " << c.pixels << " pixels";
 }
 
-TEST(FocusIndicator, EveryTaskButtonOnTheMenu)
+// Offscreen, as the others so named: the controls are focused at once,
+// before a window system activates the page they are on.
+TEST(FocusIndicator, EveryTaskButtonOnTheMenuOffscreen)
 {
     test::startProgram();
     rt::Page& form1 = test::pageOf(1);
@@ -100,7 +102,7 @@ TEST(FocusIndicator, EveryTaskButtonOnTheMenu)
     }
 }
 
-TEST(FocusIndicator, SolveMenuAndListingOnEveryTaskPage)
+TEST(FocusIndicator, SolveMenuAndListingOnEveryTaskPageOffscreen)
 {
     test::startProgram();
     for (int form = pages::kFirstTaskForm; form <= pages::kLastTaskForm; ++form) {
@@ -177,7 +179,7 @@ TEST(FocusIndicator, TheListingsCaretStandsOutOnTheEdgesOfLetters)
     }
 }
 
-TEST(FocusIndicator, TheTabKeyShowsWhereTheFocusWent)
+TEST(FocusIndicator, TheTabKeyShowsWhereTheFocusWentOffscreen)
 {
     test::startProgram();
     rt::Page& form1 = test::pageOf(1);
@@ -192,7 +194,7 @@ TEST(FocusIndicator, TheTabKeyShowsWhereTheFocusWent)
     EXPECT_EQ(c.weak, 0);
 }
 
-TEST(FocusIndicator, TheFirstKeyShowsTheWholeRingOfAControlFocusedByTheMouse)
+TEST(FocusIndicator, TheFirstKeyShowsTheWholeRingOfAControlFocusedByTheMouseOffscreen)
 {
     // Focused by a click, the listing shows no ring until a key is pressed;
     // then the whole ring must reach the screen, not just the strip the key

@@ -200,7 +200,9 @@ TEST(TaskFrame, FirstEnterActsOnTheFirstControl)
     EXPECT_TRUE(test::pageOf(8).isVisible());
 }
 
-TEST(TaskFrame, MenuButtonHidesThePageAndKeepsEverything)
+// Offscreen: its pictures are taken at once, before a window system has
+// exposed and activated the page again.
+TEST(TaskFrame, MenuButtonHidesThePageAndKeepsEverythingOffscreen)
 {
     test::ScriptedServices script;
     test::startProgram();

@@ -5,9 +5,11 @@
 #include "pages/taskpage.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,9 @@ TEST(Scheme, EveryPageFollowsAPaletteChange)
 QImage onScreen(rt::Page& page)
 {
     QCoreApplication::processEvents();
+    // A real server has what was drawn only once it is flushed and exposed.
+    if (QGuiApplication::platformName() != u"offscreen")
+        QTest::qWait(200);
     return page.screen()->grabWindow(page.winId()).toImage();
 }
 
@@ -297,6 +302,101 @@ TEST(ActivationAfterHide, TheKeyboardStaysWithTheShownPage)
     test::click(1, "Command3");
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form4.control("Command1"); }, 2000));
 }
+
+// --- fast switches on a real window system --------------------------------
+
+// Clicks a few milliseconds apart, faster than the window system answers
+// the switches they make: its maps, unmaps and activations then arrive in
+// every order. Offscreen answers at once, so only X shows this.
+struct FastCase {
+    const char* name;
+    bool runFirst;  // a run on task 17's page (prompts and all) before the clicks
+    std::vector<Step> clicks;
+    int shown;  // the page that ends on the screen
+    const char* focus;  // with the focus on this control
+};
+
+void PrintTo(const FastCase& c, std::ostream* os) { *os << c.name; }
+
+class FastSwitchesOnX : public ::testing::TestWithParam<FastCase> {};
+
+// Answers each prompt of a run with the next typed text.
+class Typist : public QObject {
+public:
+    explicit Typist(QStringList typed) : typed_(std::move(typed))
+    {
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (prompt && !typed_.isEmpty()) {
+                prompt->setTextValue(typed_.takeFirst());
+                prompt->accept();
+            }
+        });
+        poll_.start(20);
+    }
+
+private:
+    QStringList typed_;
+    QTimer poll_;
+};
+
+bool shownPageHasTheKeyboard(rt::Page& page, const char* focus)
+{
+    return page.isVisible() && QApplication::activeWindow() == &page
+           && QGuiApplication::focusWindow() == page.windowHandle()
+           && QApplication::focusWidget() == page.control(focus);
+}
+
+TEST_P(FastSwitchesOnX, TheShownPageEndsActiveWithItsFocus)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs a real X server";
+    const FastCase& c = GetParam();
+    test::startProgram();
+    rt::Page& shown = test::pageOf(c.shown);
+    const auto waitActive = [](rt::Page& page) {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &page; }, 3000);
+    };
+    ASSERT_TRUE(waitActive(test::pageOf(1)));
+    int failed = 0;
+    for (int gapMs : {1, 2, 3}) {
+        for (int attempt = 0; attempt < 7; ++attempt) {
+            if (c.runFirst) {
+                test::click(1, "Command17");
+                ASSERT_TRUE(waitActive(test::pageOf(18)));
+                Typist typist({"1", "5"});
+                test::click(18, "Command1");
+                ASSERT_FALSE(test::pageOf(18).printedText().isEmpty());
+            }
+            for (const Step& step : c.clicks) {
+                QTest::mouseClick(test::pageOf(step.form).control(step.button), Qt::LeftButton);
+                QTest::qWait(gapMs);
+            }
+            // Settled: the keyboard is with the shown page, and stays there
+            // past Qt's late report of a lost focus.
+            const bool settled = QTest::qWaitFor([&] { return shownPageHasTheKeyboard(shown, c.focus); }, 3000);
+            QTest::qWait(600);
+            if (!settled || !shownPageHasTheKeyboard(shown, c.focus)) {
+                ++failed;
+                ADD_FAILURE() << "gap " << gapMs << " ms, try " << attempt + 1 << ": active "
+                              << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+                QApplication::setActiveWindow(&shown);  // so the next try starts sound
+            }
+            if (c.shown != 1) {
+                test::click(c.shown, pages::menuButtonName(c.shown));
+                ASSERT_TRUE(waitActive(test::pageOf(1)));
+            }
+        }
+    }
+    EXPECT_EQ(failed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FastSwitchesOnX,
+    ::testing::Values(
+        FastCase{"task10TwiceAtOnce", false, {{1, "Command10"}, {11, "Command2"}, {1, "Command10"}}, 11, "Command2"},
+        FastCase{"afterARunToTask1AndBack", true, {{18, "Command2"}, {1, "Command1"}, {2, "Command1"}}, 1, "Command1"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- first show ---------------------------------------------------------
 
