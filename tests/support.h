@@ -6,6 +6,7 @@
 
 #include "menu/slots.h"
 #include "runtime/app.h"
+#include "runtime/errors.h"
 #include "runtime/page.h"
 #include "runtime/services.h"
 
@@ -113,6 +114,18 @@ inline QString echoOf(const QList<int>& values)
 // The prompt texts the pages share.
 inline const QString kSizePrompt = QStringLiteral("Введите размер массива");
 inline const QString kSetPrompt = QStringLiteral("заданный набор чисел");
+
+// The kind of run-time error `f` raises, nullopt when it raises none.
+template <class F>
+std::optional<rt::ErrorKind> errorOf(F f)
+{
+    try {
+        f();
+    } catch (const rt::RuntimeError& e) {
+        return e.kind();
+    }
+    return std::nullopt;
+}
 
 // The start of each kind of error report.
 inline const QString kTypeMismatch = QStringLiteral("Несоответствие типа");

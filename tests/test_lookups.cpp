@@ -55,30 +55,19 @@ TEST(ControlLookup, ANameThePageLacksIsAnErrorNamingPageAndName)
     }
 }
 
-rt::ErrorKind kindOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.kind();
-    }
-    ADD_FAILURE() << "no run-time error";
-    return rt::ErrorKind::TypeMismatch;
-}
-
 // A failed show or hide and a page that cannot be built are two kinds of
 // failure; both end the program.
 TEST(PageErrors, ASwitchThatFailsAndAPageThatCannotBeBuiltAreKindsOfTheirOwn)
 {
     test::startProgram();
     rt::Page& menuPage = test::pageOf(1);
-    EXPECT_EQ(kindOf([&] { rt::statusCheck(rt::Status::Failed, menuPage, rt::PageOperation::Show); }),
+    EXPECT_EQ(test::errorOf([&] { rt::statusCheck(rt::Status::Failed, menuPage, rt::PageOperation::Show); }),
               rt::ErrorKind::PageSwitch);
     rt::PageSlot slot;
     const rt::PageDescription none{QStringLiteral("Form22"), [] { return static_cast<rt::Page*>(nullptr); }, &slot};
-    EXPECT_EQ(kindOf([&] { rt::createPage(none); }), rt::ErrorKind::PageBuild);
+    EXPECT_EQ(test::errorOf([&] { rt::createPage(none); }), rt::ErrorKind::PageBuild);
     EXPECT_EQ(slot.page(), nullptr);
-    EXPECT_EQ(kindOf([&] { menuPage.control(QStringLiteral("Text1")); }), rt::ErrorKind::PageBuild);
+    EXPECT_EQ(test::errorOf([&] { menuPage.control(QStringLiteral("Text1")); }), rt::ErrorKind::PageBuild);
 }
 
 TEST(PageErrors, APageThatCannotBeBuiltIsReportedAndEndsTheProgram)

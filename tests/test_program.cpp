@@ -179,28 +179,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, MisspeltControl,
                                            MisspeltCase{"wrongCase", 12, "command1"}),
                          test::CaseName());
 
-rt::ErrorKind errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.kind();
-    }
-    ADD_FAILURE() << "no run-time error";
-    return rt::ErrorKind::PageSwitch;
-}
-
 TEST(CountingLoops, SingleCounterThatCanNoLongerGrowIsAnOverflow)
 {
     // 16777216 + 1 is 16777216 in a single: without the check the loop never ends.
     float f = 0;
     int passes = 0;
     auto body = [&] { return ++passes > 100 ? rt::Flow::Exit : rt::Flow::Next; };
-    EXPECT_EQ(errorOf([&] { rt::For(f, 16777210.0f, rt::Variant(1e30), body); }), rt::ErrorKind::Overflow);
+    EXPECT_EQ(test::errorOf([&] { rt::For(f, 16777210.0f, rt::Variant(1e30), body); }), rt::ErrorKind::Overflow);
     EXPECT_EQ(passes, 7);  // 16777210 to 16777216, each once
     EXPECT_EQ(f, 16777216.0f);
     passes = 0;
-    EXPECT_EQ(errorOf([&] { rt::For(f, 1e20f, rt::Variant(2e20), body); }), rt::ErrorKind::Overflow);
+    EXPECT_EQ(test::errorOf([&] { rt::For(f, 1e20f, rt::Variant(2e20), body); }), rt::ErrorKind::Overflow);
     EXPECT_EQ(passes, 1);
     // Up to the edge it counts as before.
     passes = 0;

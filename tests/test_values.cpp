@@ -1,4 +1,4 @@
-#include "printers.h"
+#include "support.h"
 
 #include "runtime/errors.h"
 #include "runtime/fixedarray.h"
@@ -23,16 +23,7 @@ using rt::Variant;
 
 namespace {
 
-template <class F>
-std::optional<ErrorKind> errorOf(F f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.kind();
-    }
-    return std::nullopt;
-}
+using test::errorOf;
 
 // What C++ values the number model takes, pinned where the tests are
 // compiled: nothing that a listing would convert on its way (or that it has
