@@ -224,7 +224,7 @@ double roundHalfEven(double v)
 
 Integer Integer::checked(long long v)
 {
-    if (v < -32768 || v > 32767)
+    if (!fits(v))
         raiseOverflow(QString::number(v), kInt16Range);
     Integer r;
     r.v_ = std::int16_t(v);

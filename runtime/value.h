@@ -68,6 +68,7 @@ public:
 
     // A whole number computed at run time: overflow outside -32768..32767.
     static Integer checked(long long v);
+    static constexpr bool fits(long long v) { return v >= -32768 && v <= 32767; }
 
     constexpr std::int16_t value() const { return v_; }
 
@@ -84,7 +85,7 @@ public:
 private:
     static consteval std::int16_t fit(int v)
     {
-        if (v < -32768 || v > 32767)
+        if (!fits(v))
             detail::integerLiteralOutside16Bits();
         return std::int16_t(v);
     }
