@@ -462,8 +462,11 @@ qsizetype Page::printedLength() const
 
 void Page::announcePrinted(qsizetype before)
 {
+    // With no screen reader listening there is no one to build the event for.
+    if (!printedTextObject_ || !QAccessible::isActive())
+        return;
     const qsizetype added = printedLength() - before;
-    if (!printedTextObject_ || added <= 0)
+    if (added <= 0)
         return;
     // Only the lines the statement reached are joined, not the whole page.
     const QStringList& lines = surface_.transcript();
@@ -614,7 +617,7 @@ public:
     void setCursorPosition(int position) override { caret_ = std::clamp(position, 0, characterCount()); }
 
     QString text(int start, int end) const override { return whole().mid(start, end - start); }
-    int characterCount() const override { return int(whole().size()); }
+    int characterCount() const override { return int(page()->printedLength()); }
 
     QRect characterRect(int offset) const override
     {

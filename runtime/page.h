@@ -96,6 +96,8 @@ public:
     // What a screen reader reads as the printed text (printedText() with its
     // lines joined), null on a page whose layout names none.
     QObject* printedTextObject() const { return printedTextObject_; }
+    // The length of printedText() joined by newlines.
+    qsizetype printedLength() const;
 
     // The print statement: Print(a(i), semi), Print("otwet", semi, max),
     // Print() for the empty statement.
@@ -145,8 +147,6 @@ private:
     void printEntry(Comma, bool& open);
     void printEntry(const Variant& item, bool& open);
     void repaintLastLine();
-    // The length of printedText() joined by newlines.
-    qsizetype printedLength() const;
     // Tells a screen reader what a print statement added to the printed text.
     void announcePrinted(qsizetype before);
     void centreOnScreen(const QMargins& frame);
