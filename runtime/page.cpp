@@ -1,16 +1,16 @@
 #include "page.h"
 
+#include "activation.h"
 #include "app.h"
 #include "controls.h"
 #include "errors.h"
+#include "readerview.h"
 #include "services.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
@@ -21,74 +21,15 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <utility>
 
 namespace rt {
-
-// --- page surface -------------------------------------------------------
-
-void PageSurface::setFont(const QFont& font)
-{
-    font_ = font;
-    metrics_ = QFontMetrics(font_);
-    lineHeight_ = metrics_.lineSpacing();
-    ascent_ = metrics_.ascent();
-    zoneWidth_ = kZoneColumns * metrics_.averageCharWidth();
-}
-
-void PageSurface::printText(const QString& text)
-{
-    if (text.isEmpty())
-        return;
-    lines_.last().append(Run{x_, text, int(transcript_.last().size())});
-    transcript_.last() += text;
-    length_ += text.size();
-    x_ += metrics_.horizontalAdvance(text);
-}
-
-void PageSurface::nextZone()
-{
-    x_ = (x_ / zoneWidth_ + 1) * zoneWidth_;
-    transcript_.last() += u'\t';
-    ++length_;
-}
-
-void PageSurface::endLine()
-{
-    lines_.append(QVector<Run>{});
-    transcript_.append(QString());
-    ++length_;
-    x_ = 0;
-}
-
-QRect PageSurface::lineRect(int line, int width) const
-{
-    return QRect(0, line * lineHeight_, width, lineHeight_);
-}
-
-void PageSurface::paint(QPainter& painter, const QRect& exposed, const QColor& ink) const
-{
-    painter.setFont(font_);
-    painter.setPen(ink);
-    // Only the lines that meet the exposed area are drawn.
-    const int first = std::max(0, exposed.top() / lineHeight_);
-    const int last = std::min(int(lines_.size()) - 1, exposed.bottom() / lineHeight_);
-    for (int line = first; line <= last; ++line) {
-        const int baseline = line * lineHeight_ + ascent_;
-        for (const Run& run : lines_[line])
-            painter.drawText(run.x, baseline, run.text);
-    }
-}
-
-// --- page ---------------------------------------------------------------
 
 namespace {
 
@@ -170,129 +111,6 @@ public:
     }
 };
 
-QAccessibleInterface* screenReaderView(const QString& className, QObject* object);
-
-// The window the keyboard belongs to: an open dialog, else the page on the
-// screen.
-QWidget* shownWindow()
-{
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-        return modal;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<Page*>(w) && w->isVisible())
-            return w;
-    return nullptr;
-}
-
-// Gives the keyboard to the window on the screen once the window system
-// has settled after a switch of ours. Clicks faster than it answers can
-// leave its focus on a page hidden again since, which X then gives to no
-// window at all, or leave the shown page unmapped though it is visible to
-// us (the window manager took a map and a hide in the wrong order). So
-// after each switch, and after a focus lost through a hide of ours, the
-// activation is owed to the shown page (or open dialog): a few settled
-// checks ask for it again, mapping the page anew where it needs it. Only
-// focus that leaves a window still on the screen, some time after our last
-// switch, went to another application (or the window was minimized); then
-// nothing is owed. The request carries the time of our last input, so a
-// window manager that saw the user act elsewhere since may still refuse it.
-class ActivationKeeper : public QObject {
-public:
-    static constexpr int kSettleMs = 100;
-    static constexpr int kRetryMs = 500;
-    static constexpr int kAttempts = 3;
-    // Qt reports a focus lost to no window 400 ms late; the window system
-    // answers a switch well within this.
-    static constexpr int kAnswerMs = 1000;
-
-    explicit ActivationKeeper(QObject* parent) : QObject(parent)
-    {
-        check_.setSingleShot(true);
-        connect(&check_, &QTimer::timeout, this, &ActivationKeeper::settle);
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, &ActivationKeeper::focusMoved);
-    }
-
-    // A show or hide of ours; what the window system makes of it comes later.
-    void pageSwitched(const QWidget* page)
-    {
-        if (remapping_)
-            return;
-        if (focused_ && page->windowHandle() == focused_ && !page->isVisible())
-            leftByHide_ = true;
-        sinceSwitch_.start();
-        owe();
-    }
-
-private:
-    void owe()
-    {
-        owed_ = true;
-        attempts_ = 0;
-        check_.start(kSettleMs);
-    }
-
-    void focusMoved(QWindow* now)
-    {
-        if (now) {
-            // A late activation of a page already hidden: X takes it back.
-            leftByHide_ = !now->isVisible();
-            focused_ = now;
-            if (owed_)
-                check_.start(kSettleMs);
-            return;
-        }
-        // Gone to none of our windows: ours to mend when the window it left
-        // is off the screen (or gone, as a closed dialog is), or so soon
-        // after a switch that the window system is still answering it: the
-        // focus that reaches a page shown again can be its hidden showing's.
-        const bool ours = !focused_ || !focused_->isVisible() || leftByHide_
-                          || (sinceSwitch_.isValid() && sinceSwitch_.elapsed() < kAnswerMs);
-        focused_ = nullptr;
-        if (ours)
-            owe();
-        else
-            owed_ = false;
-    }
-
-    void settle()
-    {
-        QWidget* shown = shownWindow();
-        if (!owed_ || !shown || shown->isMinimized())
-            return;
-        if (QGuiApplication::focusWindow() == shown->windowHandle()) {
-            // The window system's focus is right; Qt's own note of the active
-            // widget window can still name none after a late activation of
-            // a hidden page was handed back.
-            if (QApplication::activeWindow() != shown)
-                QApplication::setActiveWindow(shown);
-            owed_ = false;
-            return;
-        }
-        if (attempts_++ == kAttempts) {
-            owed_ = false;  // the window system will not have it
-            return;
-        }
-        // Only a page: hiding a dialog would end it.
-        if (qobject_cast<Page*>(shown) && !shown->windowHandle()->isExposed()) {
-            remapping_ = true;
-            shown->hide();
-            shown->show();
-            remapping_ = false;
-        }
-        shown->activateWindow();
-        check_.start(kRetryMs);
-    }
-
-    QTimer check_;
-    QElapsedTimer sinceSwitch_;
-    QPointer<QWindow> focused_;
-    bool leftByHide_ = false;  // the focused window was hidden since it got the focus
-    bool owed_ = false;        // the shown window is to have the focus
-    bool remapping_ = false;
-    int attempts_ = 0;
-};
-
-ActivationKeeper* activationKeeper = nullptr;
 
 }  // namespace
 
@@ -327,7 +145,7 @@ void preparePages()
         installFontSubstitutes();
         qApp->installEventFilter(new SchemeForwarder(qApp));
         QAccessible::installFactory(screenReaderView);
-        activationKeeper = new ActivationKeeper(qApp);
+        installActivationKeeper();
         return true;
     }();
     (void)once;
@@ -374,15 +192,8 @@ void Page::changeEvent(QEvent* event)
     // same colours again changes nothing, so this ends at once.
     if (event->type() == QEvent::PaletteChange)
         applyColours();
-    // An activation asked for before the hide can arrive after the shown
-    // page's own; the keys stay with the window on the screen, and the
-    // hidden page keeps its focus.
-    if (event->type() == QEvent::ActivationChange && !isVisible() && isActiveWindow()) {
-        if (QWidget* shown = shownWindow()) {
-            QApplication::setActiveWindow(shown);
-            shown->activateWindow();
-        }
-    }
+    if (event->type() == QEvent::ActivationChange)
+        bounceLateActivation(this);
 }
 
 void Page::buildControls()
@@ -555,7 +366,7 @@ void Page::showEvent(QShowEvent* event)
     shownOnce_ = true;
     if (focus_)
         focus_->setFocus(Qt::OtherFocusReason);
-    activationKeeper->pageSwitched(this);
+    pageSwitched(this);
 }
 
 void Page::hideEvent(QHideEvent* event)
@@ -567,158 +378,7 @@ void Page::hideEvent(QHideEvent* event)
         focus_ = focusWidget();
     placedWith_.reset();
     if (!event->spontaneous())
-        activationKeeper->pageSwitched(this);
+        pageSwitched(this);
 }
-
-// --- screen reader ----------------------------------------------------
-
-namespace {
-
-// The printed text as a screen reader reads it: one read-only text over the
-// page's client area, in the page's tree but out of its tab order.
-class PrintedTextAccessible : public QAccessibleObject, public QAccessibleTextInterface {
-public:
-    explicit PrintedTextAccessible(QObject* object) : QAccessibleObject(object) {}
-
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(page()); }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QWindow* window() const override { return page()->windowHandle(); }
-    QAccessible::Role role() const override { return QAccessible::EditableText; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.readOnly = true;
-        state.multiLine = true;
-        state.selectableText = true;
-        state.invisible = !page()->isVisible();
-        return state;
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return page()->layout().printedTextName;
-        return t == QAccessible::Value ? whole() : QString();
-    }
-    QRect rect() const override { return QRect(page()->mapToGlobal(QPoint(0, 0)), page()->size()); }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
-    }
-
-    // Nothing is selected; the caret is only the reader's place in the text.
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return std::min(caret_, characterCount()); }
-    void setCursorPosition(int position) override { caret_ = std::clamp(position, 0, characterCount()); }
-
-    QString text(int start, int end) const override { return whole().mid(start, end - start); }
-    int characterCount() const override { return int(page()->printedLength()); }
-
-    QRect characterRect(int offset) const override
-    {
-        const QStringList lines = page()->printedText();
-        for (int line = 0; line < lines.size() && offset >= 0; ++line) {
-            if (offset <= lines[line].size())
-                return characterRect(line, offset);
-            offset -= int(lines[line].size()) + 1;
-        }
-        return QRect();
-    }
-    int offsetAtPoint(const QPoint& point) const override
-    {
-        const QStringList lines = page()->printedText();
-        const int line = page()->mapFromGlobal(point).y() / page()->surface().lineHeight();
-        if (page()->mapFromGlobal(point).y() < 0 || line >= lines.size())
-            return -1;
-        int start = 0;
-        for (int k = 0; k < line; ++k)
-            start += int(lines[k].size()) + 1;
-        for (int column = 0; column < lines[line].size(); ++column) {
-            if (characterRect(line, column).contains(point))
-                return start + column;
-        }
-        return -1;
-    }
-    void scrollToSubstring(int, int) override {}  // the surface never scrolls
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return QString();
-    }
-
-private:
-    Page* page() const { return static_cast<Page*>(object()->parent()); }
-    QString whole() const { return page()->printedText().join(u'\n'); }
-
-    // Where a character of a transcript line was drawn, on the screen; a
-    // zone move is as wide as one character, after the text before it.
-    QRect characterRect(int line, int column) const
-    {
-        const PageSurface& surface = page()->surface();
-        const QFontMetrics metrics(surface.font());
-        int x = 0, width = metrics.averageCharWidth();
-        for (const PageSurface::Run& run : surface.lines().at(line)) {
-            if (run.column > column)
-                break;
-            const int inRun = column - run.column;
-            if (inRun < run.text.size()) {
-                x = run.x + metrics.horizontalAdvance(run.text.left(inRun));
-                width = metrics.horizontalAdvance(run.text.at(inRun));
-                break;
-            }
-            x = run.x + metrics.horizontalAdvance(run.text);
-        }
-        return QRect(page()->mapToGlobal(QPoint(x, line * surface.lineHeight())),
-                     QSize(width, surface.lineHeight()));
-    }
-
-    int caret_ = 0;
-};
-
-// A page is a window to a screen reader, as a main window is, with its
-// printed text after its controls.
-class PageAccessible : public QAccessibleWidget {
-public:
-    explicit PageAccessible(Page* page) : QAccessibleWidget(page, QAccessible::Window) {}
-
-    int childCount() const override { return QAccessibleWidget::childCount() + (printed() ? 1 : 0); }
-    QAccessibleInterface* child(int index) const override
-    {
-        if (index == QAccessibleWidget::childCount())
-            return printed();
-        return QAccessibleWidget::child(index);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        if (child && child == printed())
-            return QAccessibleWidget::childCount();
-        return QAccessibleWidget::indexOfChild(child);
-    }
-
-private:
-    QAccessibleInterface* printed() const
-    {
-        QObject* text = static_cast<const Page*>(widget())->printedTextObject();
-        return text ? QAccessible::queryAccessibleInterface(text) : nullptr;
-    }
-};
-
-QAccessibleInterface* screenReaderView(const QString&, QObject* object)
-{
-    if (auto* page = qobject_cast<Page*>(object))
-        return new PageAccessible(page);
-    auto* owner = object ? qobject_cast<Page*>(object->parent()) : nullptr;
-    if (owner && owner->printedTextObject() == object)
-        return new PrintedTextAccessible(object);
-    return nullptr;
-}
-
-}  // namespace
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #include "services.h"
 
+#include "activation.h"
 #include "promptentry.h"
 
 #include <QApplication>
@@ -17,23 +18,6 @@ namespace {
 DialogServices realDialogs;
 Services* current = &realDialogs;
 RunningClick* innermost = nullptr;
-
-// Once a click's dialogs are closed, its page is the active window again
-// with the focus where it was: some window systems (and offscreen) activate
-// no window by themselves, and keys would go nowhere until the next click.
-// Not at each dialog: between a prompt and the error box its answer leads
-// to, the focus goes from one dialog to the other, not through the page.
-void giveFocusBack(QWidget* page, QWidget* focus)
-{
-    if (!page || !page->isVisible())
-        return;
-    page->activateWindow();
-    // The window system's answer comes later, if at all; until then Qt
-    // would have no active window and a key sent at once would be lost.
-    QApplication::setActiveWindow(page);
-    if (focus && focus->window() == page)
-        focus->setFocus(Qt::ActiveWindowFocusReason);
-}
 
 // An input dialog that an answer ends without hiding it: it goes with the
 // prompt call, once the caller has the answer. Hidden at once, its page

@@ -1,0 +1,62 @@
+#include "surface.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace rt {
+
+void PageSurface::setFont(const QFont& font)
+{
+    font_ = font;
+    metrics_ = QFontMetrics(font_);
+    lineHeight_ = metrics_.lineSpacing();
+    ascent_ = metrics_.ascent();
+    zoneWidth_ = kZoneColumns * metrics_.averageCharWidth();
+}
+
+void PageSurface::printText(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    lines_.last().append(Run{x_, text, int(transcript_.last().size())});
+    transcript_.last() += text;
+    length_ += text.size();
+    x_ += metrics_.horizontalAdvance(text);
+}
+
+void PageSurface::nextZone()
+{
+    x_ = (x_ / zoneWidth_ + 1) * zoneWidth_;
+    transcript_.last() += u'\t';
+    ++length_;
+}
+
+void PageSurface::endLine()
+{
+    lines_.append(QVector<Run>{});
+    transcript_.append(QString());
+    ++length_;
+    x_ = 0;
+}
+
+QRect PageSurface::lineRect(int line, int width) const
+{
+    return QRect(0, line * lineHeight_, width, lineHeight_);
+}
+
+void PageSurface::paint(QPainter& painter, const QRect& exposed, const QColor& ink) const
+{
+    painter.setFont(font_);
+    painter.setPen(ink);
+    // Only the lines that meet the exposed area are drawn.
+    const int first = std::max(0, exposed.top() / lineHeight_);
+    const int last = std::min(int(lines_.size()) - 1, exposed.bottom() / lineHeight_);
+    for (int line = first; line <= last; ++line) {
+        const int baseline = line * lineHeight_ + ascent_;
+        for (const Run& run : lines_[line])
+            painter.drawText(run.x, baseline, run.text);
+    }
+}
+
+}  // namespace rt
