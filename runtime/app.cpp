@@ -226,10 +226,10 @@ int run(int argc, char** argv, const ProjectDescription& project)
     arguments.push_back(nullptr);
     int count = int(arguments.size()) - 1;  // the application keeps both
     std::optional<QApplication> started;
-    if (system == WindowSystem::X11) {
-        const WindowSystemStart watch;
-        started.emplace(count, arguments.data());
-    } else {
+    {
+        std::optional<WindowSystemStart> watch;
+        if (system == WindowSystem::X11)
+            watch.emplace();
         started.emplace(count, arguments.data());
     }
     installQtTranslation();

@@ -281,8 +281,10 @@ public:
         if (xvfb.isEmpty())
             return;
         writeAuthority(authority_, cookie_);
-        child_ = std::make_unique<Child>(QStringList{xvfb, "-displayfd", "3", "-nolisten", "tcp", "-auth", authority_,
-                                                     "-screen", "0", "800x600x24"},
+        // No reset when the last client goes: the checks here come and go,
+        // and a client that connects during a reset is turned away.
+        child_ = std::make_unique<Child>(QStringList{xvfb, "-displayfd", "3", "-nolisten", "tcp", "-noreset", "-auth",
+                                                     authority_, "-screen", "0", "800x600x24"},
                                          true);
     }
     bool running() const { return child_ && child_->display() >= 0; }
@@ -373,14 +375,17 @@ public:
     // Whether a window of the program shows on `server`, while it runs.
     ::testing::AssertionResult showsAWindowOn(const XServer& server)
     {
-        for (int k = 0; k < 200 && process_.state() == QProcess::Running; ++k) {
-            if (server.showsWindowOf(process_.processId()))
+        const qint64 pid = process_.processId();
+        for (int k = 0; k < 200 && !process_.waitForFinished(100); ++k) {
+            if (server.showsWindowOf(pid))
                 return ::testing::AssertionSuccess();
-            QThread::msleep(100);
         }
         return ::testing::AssertionFailure()
-               << "no window; " << (process_.state() == QProcess::Running ? "running" : "ended") << "\nstderr:\n"
-               << process_.readAllStandardError().constData();
+               << "no window; "
+               << (process_.state() == QProcess::Running ? QByteArray("running")
+                                                         : "ended with " + QByteArray::number(process_.exitCode()))
+                      .constData()
+               << "\nstderr:\n" << process_.readAllStandardError().constData();
     }
 
 private:
