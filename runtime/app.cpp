@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace rt {
 
@@ -211,11 +213,25 @@ bool installQtTranslation(const QString& directory)
 int run(int argc, char** argv, const ProjectDescription& project)
 {
     // Qt would abort here with a word about its plugins; say what is missing.
-    if (!displayReachable(argc, argv)) {
+    const WindowSystem system = findWindowSystem(argc, argv);
+    if (system == WindowSystem::None) {
         std::fputs(kNoDisplayMessage, stderr);
         return 1;
     }
-    QApplication app(argc, argv);
+    // X11 by name, or Qt would take Wayland first where its plugin is installed.
+    std::vector<char*> arguments(argv, argv + argc);
+    char platform[] = "-platform", xcb[] = "xcb";
+    if (system == WindowSystem::X11)
+        arguments.insert(arguments.end(), {platform, xcb});
+    arguments.push_back(nullptr);
+    int count = int(arguments.size()) - 1;  // the application keeps both
+    std::optional<QApplication> started;
+    {
+        std::optional<WindowSystemStart> watch;
+        if (system == WindowSystem::X11)
+            watch.emplace();
+        started.emplace(count, arguments.data());
+    }
     installQtTranslation();
     Program program(project);
     return program.exec();

@@ -1,13 +1,23 @@
 #include "display.h"
 
+#include "errors.h"
+
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QList>
+#include <QMessageLogContext>
+#include <QString>
 #include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
 #define ZORVAT_X11_OR_WAYLAND 1
 #include <netdb.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -16,11 +26,6 @@
 #endif
 
 namespace rt {
-
-const char* const kNoDisplayMessage =
-    "Для работы Zorvat нужен графический сеанс (X11 или Wayland), но он не найден; "
-    "см. README, раздел «Start it». "
-    "/ Zorvat needs a graphical session (X11 or Wayland) and found none; see the README, \"Start it\".\n";
 
 namespace {
 
@@ -108,32 +113,153 @@ bool xServerAnswers(const QByteArray& display)
     return protocol.isEmpty() && host.isEmpty() && hasPort && tcpConnects("localhost", port);
 }
 
-bool waylandSocketExists()
-{
-    const QByteArray name = qgetenv("WAYLAND_DISPLAY");
-    if (name.isEmpty())
-        return false;
-    const QByteArray path = name.startsWith('/') ? name : qgetenv("XDG_RUNTIME_DIR") + '/' + name;
-    struct stat info {};
-    return ::stat(path.constData(), &info) == 0 && S_ISSOCK(info.st_mode);
-}
-
 #endif
 
 }  // namespace
 
-bool displayReachable(int argc, char** argv)
+WindowSystem findWindowSystem(int argc, char** argv)
 {
 #ifdef ZORVAT_X11_OR_WAYLAND
-    if (platformChosen(argc, argv) || waylandSocketExists())
-        return true;
+    if (platformChosen(argc, argv))
+        return WindowSystem::LeftToQt;
     const QByteArray display = qgetenv("DISPLAY");
-    return !display.isEmpty() && xServerAnswers(display);
+    return !display.isEmpty() && xServerAnswers(display) ? WindowSystem::X11 : WindowSystem::None;
 #else
     Q_UNUSED(argc);
     Q_UNUSED(argv);
-    return true;
+    return WindowSystem::LeftToQt;
 #endif
 }
+
+#ifdef ZORVAT_X11_OR_WAYLAND
+
+namespace {
+
+// What the toolkit said while the application was being made. The X client
+// library writes a server's refusal ("Invalid MIT-MAGIC-COOKIE-1 key") to
+// the standard error itself, so that goes into a file for the time.
+struct StartState {
+    std::mutex lock;
+    QtMessageHandler previous = nullptr;
+    struct Message {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+    std::vector<Message> held;
+    int savedError = -1;
+    std::FILE* caught = nullptr;
+};
+StartState* start = nullptr;
+
+// The standard error back where it was; what the X library wrote meanwhile.
+QByteArray restoreError()
+{
+    std::fflush(stderr);
+    QByteArray written;
+    if (start->caught) {
+        std::rewind(start->caught);
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, start->caught)) > 0;)
+            written.append(buffer, qsizetype(n));
+        std::fclose(start->caught);
+        start->caught = nullptr;
+    }
+    if (start->savedError >= 0) {
+        ::dup2(start->savedError, STDERR_FILENO);
+        ::close(start->savedError);
+        start->savedError = -1;
+    }
+    return written;
+}
+
+// The server's own reason if it gave one, else the X plugin's word.
+QByteArray causeOf(const QByteArray& written)
+{
+    for (const QByteArray& line : written.split('\n')) {
+        if (!line.trimmed().isEmpty())
+            return line.trimmed();
+    }
+    for (const StartState::Message& m : start->held) {
+        if (m.category.startsWith("qt.qpa.xcb") && !m.text.trimmed().isEmpty())
+            return m.text.trimmed().toUtf8();
+    }
+    return {};
+}
+
+void pass(QtMessageHandler to, QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (to)
+        to(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// Everything held back goes out, in the order it came.
+void release()
+{
+    const QByteArray written = restoreError();
+    std::fwrite(written.constData(), 1, size_t(written.size()), stderr);
+    for (const StartState::Message& m : start->held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.isEmpty() ? nullptr : m.category.constData());
+        pass(start->previous, m.type, context, m.text);
+    }
+    start->held.clear();
+}
+
+void handleStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    std::unique_lock guard(start->lock);
+    if (type != QtFatalMsg) {
+        start->held.push_back({type, QByteArray(context.category), text});
+        return;
+    }
+    // No platform yet: its plugin did not start, which is all Qt says next.
+    if (QGuiApplication::platformName().isEmpty()) {
+        const QByteArray cause = causeOf(restoreError());
+        std::fputs(kNoDisplayMessage, stderr);
+        if (!cause.isEmpty())
+            std::fprintf(stderr, "%s\n", cause.constData());
+        std::fflush(stderr);
+        // Nothing of the half-made application may run its destructors.
+        std::_Exit(1);
+    }
+    release();
+    const QtMessageHandler previous = start->previous;
+    guard.unlock();
+    pass(previous, type, context, text);
+}
+
+}  // namespace
+
+WindowSystemStart::WindowSystemStart()
+{
+    start = new StartState;
+    std::fflush(stderr);
+    start->caught = std::tmpfile();
+    if (start->caught) {
+        start->savedError = ::dup(STDERR_FILENO);
+        if (start->savedError < 0 || ::dup2(::fileno(start->caught), STDERR_FILENO) < 0) {
+            std::fclose(start->caught);
+            start->caught = nullptr;
+        }
+    }
+    start->previous = qInstallMessageHandler(handleStartMessage);
+}
+
+WindowSystemStart::~WindowSystemStart()
+{
+    qInstallMessageHandler(start->previous);
+    release();
+    delete start;
+    start = nullptr;
+}
+
+#else
+
+WindowSystemStart::WindowSystemStart() = default;
+WindowSystemStart::~WindowSystemStart() = default;
+
+#endif
 
 }  // namespace rt

@@ -10,6 +10,14 @@ const QString kSingleRange = QStringLiteral("чисел одинарной то�
 const QString kDoubleRange =
     QStringLiteral("чисел двойной точности: от -1.79769313486231E+308 до 1.79769313486231E+308");
 
+// Printed before the toolkit starts, or instead of its abort; it names
+// XWayland too, since the program does not run on Wayland itself.
+const char* const kNoDisplayMessage =
+    "Zorvat не может открыть окно: ему нужен дисплей X11 (в сеансе Wayland — XWayland); "
+    "см. README, раздел «Start it». "
+    "/ Zorvat cannot open a window: it needs an X11 display (XWayland in a Wayland session); "
+    "see the README, \"Start it\".\n";
+
 namespace {
 
 // What stands in a message for a character that would not show as itself:

@@ -37,6 +37,9 @@ extern const QString kInt32Range;
 extern const QString kSingleRange;
 extern const QString kDoubleRange;
 
+// One line, Russian then English, for a start that cannot open a window.
+extern const char* const kNoDisplayMessage;
+
 // Messages quote at most the first 40 characters of the text or value, then "…".
 [[noreturn]] void raiseTypeMismatch(const QString& text);
 [[noreturn]] void raiseOverflow(const QString& valueText, const QString& range);
