@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -366,6 +367,51 @@ TEST(EntryField, RefusesATooLongDragToItsSource)
         EXPECT_EQ(answers, std::vector<Qt::DropAction>(4, row.answer));
         EXPECT_TRUE(seen == row.after);
         EXPECT_EQ(note.startsWith(QStringLiteral("Не вставлено")), row.answer == Qt::IgnoreAction) << note.toStdString();
+    }
+}
+
+// Another program on the X display drags text onto the prompt with a move,
+// as an editor does: refused, the drag leaves that program its text and the
+// field as it was; taken, the text moves into the field.
+TEST(EntryField, TakesOrRefusesADragFromAnotherProgram)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs another client of a real X server";
+    struct Row {
+        const char* name;
+        qsizetype length;
+        QString source;  // what the source prints
+        QString after;   // the field's text
+    };
+    const Row rows[] = {
+        {"overTheLimit", kLimit + 1, "result 0 seen 0 kept 100001", ""},
+        {"short", 5, "result 2 seen 2 kept 0", "77777"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::startProgram();
+        QString printed, seen, note;
+        PromptHand hand([&](QInputDialog& dialog, QLineEdit& edit) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            QTest::qWait(300);  // where the window manager puts it
+            const QPoint target = edit.mapToGlobal(edit.rect().center());
+            QProcess source;
+            QEventLoop loop;
+            QObject::connect(&source, &QProcess::finished, &loop, &QEventLoop::quit);
+            QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+            source.start(QStringLiteral(ZORVAT_DRAG_SOURCE),
+                         {QString::number(row.length), QString::number(target.x()), QString::number(target.y())});
+            loop.exec();
+            printed = QString::fromUtf8(source.readAllStandardOutput()).trimmed();
+            seen = edit.text();
+            if (QLabel* label = refusal(dialog); label && label->isVisible())
+                note = label->text();
+        });
+        rt::DialogServices real;
+        real.prompt("", "", "");
+        EXPECT_EQ(printed, row.source);
+        EXPECT_EQ(seen, row.after);
+        EXPECT_EQ(note.startsWith(QStringLiteral("Не вставлено")), row.after.isEmpty()) << note.toStdString();
     }
 }
 
