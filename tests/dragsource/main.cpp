@@ -2,9 +2,11 @@
 // given length with a move, as an editor does, and deletes its copy when
 // the drop takes it. It moves the pointer itself through the server's test
 // extension: presses on its own window, goes to the target point in steps,
-// waits and lets go. Prints the drag's result and what it keeps, then ends.
+// waits and lets go. Prints the drag's result and what it keeps, then puts
+// the pointer back where it found it and ends.
 //   zorvat_dragsource LENGTH X Y
 #include <QApplication>
+#include <QCursor>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -61,7 +63,7 @@ private:
 
 class Source : public QWidget {
 public:
-    Source(qsizetype length, QPoint target) : text_(length, u'7'), target_(target)
+    Source(qsizetype length, QPoint target) : text_(length, u'7'), target_(target), home_(QCursor::pos())
     {
         setWindowTitle(QStringLiteral("drag source"));
         setGeometry(20, 20, 160, 80);
@@ -111,12 +113,22 @@ protected:
         std::fflush(stdout);
         // The drop's target fetches the text after the drag is over: stay
         // and hand it over, as an editor still running would.
-        QTimer::singleShot(1500, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(1500, this, [this] { end(); });
+    }
+
+public:
+    // Leaves the pointer as it was, whatever happened.
+    void end(int status = 0)
+    {
+        pointer_.release();
+        pointer_.moveTo(home_);
+        QCoreApplication::exit(status);
     }
 
 private:
     QString text_;
     QPoint target_;
+    QPoint home_;
     FakePointer pointer_;
     bool started_ = false;
     bool dragging_ = false;
@@ -132,9 +144,9 @@ int main(int argc, char** argv)
         return 2;
     Source source(QByteArray(argv[1]).toLongLong(), QPoint(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt()));
     source.show();
-    QTimer::singleShot(20000, &app, [] {
+    QTimer::singleShot(20000, &app, [&source] {
         std::printf("timeout\n");
-        QCoreApplication::exit(3);
+        source.end(3);
     });
     return app.exec();
 }
