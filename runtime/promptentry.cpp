@@ -108,7 +108,8 @@ private:
     }
 
     // As the line edit's own paste does it, in place of the selection, with
-    // the one read of the clipboard.
+    // the one read of the clipboard. (Undo takes it back together with the
+    // typing next to it: the line edit has no public way to keep it apart.)
     void paste(QClipboard::Mode mode)
     {
         const QString text = QGuiApplication::clipboard()->text(mode);
