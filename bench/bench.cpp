@@ -1,8 +1,9 @@
-// Times start-up, page switches, solver runs, repaints and memory, each
-// beside a bare Qt window of the same size where one is the floor; start-up
-// also beside a plain Qt menu with Form1's title and buttons. Zorvat starts
-// through the real program start, and page opens are timed once the event
-// loop has run as it does before a user's first click.
+// Times start-up, page switches, solver runs, the refusal of a long paste,
+// repaints and memory, each beside a bare Qt window of the same size where
+// one is the floor; start-up also beside a plain Qt menu with Form1's title
+// and buttons. Zorvat starts through the real program start, and page opens
+// are timed once the event loop has run as it does before a user's first
+// click.
 // Run without arguments; it starts copies of itself for the start-up and
 // memory figures.
 #include "menu/slots.h"
