@@ -1,20 +1,26 @@
-// Times start-up, page switches, solver runs, repaints and memory, each
-// beside a bare Qt window of the same size where one is the floor; start-up
-// also beside a plain Qt menu with Form1's title and buttons. Zorvat starts
-// through the real program start, and page opens are timed once the event
-// loop has run as it does before a user's first click.
+// Times start-up, page switches, solver runs, the refusal of a long paste,
+// repaints and memory, each beside a bare Qt window of the same size where
+// one is the floor; start-up also beside a plain Qt menu with Form1's title
+// and buttons. Zorvat starts through the real program start, and page opens
+// are timed once the event loop has run as it does before a user's first
+// click.
 // Run without arguments; it starts copies of itself for the start-up and
 // memory figures.
 #include "menu/slots.h"
 #include "pages/forms.h"
 #include "pages/taskpage.h"
+#include "runtime/promptentry.h"
 #include "runtime/services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -261,6 +267,30 @@ int main(int argc, char** argv)
         click(form, pages::menuButtonName(form));
     }
     report("solver run, 100 elements (max)", 0, *std::max_element(runs.begin(), runs.end()), "ms", "<= 1 ms");
+
+    {
+        // Ctrl+V of 10 MB at an input prompt's entry field, refused.
+        QInputDialog prompt;
+        rt::limitEntryLength(prompt);
+        prompt.setTextValue(QStringLiteral("12"));
+        prompt.show();
+        QCoreApplication::processEvents();
+        auto* entry = prompt.findChild<QLineEdit*>();
+        QGuiApplication::clipboard()->setText(QString(10'000'000, u'9'));
+        std::vector<double> refusals;
+        for (int k = 0; k < 5; ++k) {
+            refusals.push_back(millis([&] {
+                QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+                QApplication::sendEvent(entry, &paste);
+                QCoreApplication::processEvents();
+            }));
+        }
+        report("refusal of a 10 MB paste (max)", 0, *std::max_element(refusals.begin(), refusals.end()), "ms",
+               "< 1 s");
+        if (entry->text() != QStringLiteral("12"))
+            std::printf("  (the paste was not refused)\n");
+        QGuiApplication::clipboard()->clear();
+    }
 
     class Surface : public rt::Page {
     public:

@@ -1,5 +1,7 @@
 #include "errors.h"
 
+#include <QLocale>
+
 namespace rt {
 
 // Plain hyphens, so that a bound copied from a message reads back as a number.
@@ -41,6 +43,18 @@ QString markFor(char32_t c)
     }
 }
 
+bool isCombiningMark(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isRightToLeft(char32_t c)
 {
     switch (QChar::direction(c)) {
@@ -58,12 +72,15 @@ bool isRightToLeft(char32_t c)
 // visible, so that no control or formatting character can hide or reorder
 // anything. Text with right-to-left letters is isolated from the message's
 // own words; other text gets no invisible isolates, so that a number copied
-// out of a message reads back.
+// out of a message reads back. A combining mark whose base is not shown
+// (the quote's start, or a character shown by its mark) would sit on the
+// guillemet or on the mark: it gets a dotted circle of its own instead.
 QString quoted(const QString& text)
 {
     constexpr int kShown = 40;
     QString shown;
     bool rightToLeft = false;
+    bool based = false;  // the last shown character can carry a combining mark
     int count = 0;
     for (qsizetype i = 0; i < text.size(); ++count) {
         if (count == kShown) {
@@ -76,10 +93,14 @@ QString quoted(const QString& text)
         const qsizetype units = QChar::requiresSurrogates(c) ? 2 : 1;
         const QString mark = markFor(c);
         if (mark.isNull()) {
+            if (!based && isCombiningMark(c))
+                shown += u'\u25cc';
             shown += QStringView(text).mid(i, units);
             rightToLeft = rightToLeft || isRightToLeft(c);
+            based = true;
         } else {
             shown += mark;
+            based = false;
         }
         i += units;
     }
@@ -111,6 +132,13 @@ void raiseIndexOutOfRange(long long index)
     throw RuntimeError(ErrorKind::IndexOutOfRange,
                        QStringLiteral("Индекс вне диапазона: индекс %1 — вне диапазона от 1 до 100.")
                            .arg(index));
+}
+
+QString entryRefusal(EntryWay way, qsizetype limit)
+{
+    const QString shown = QLocale(QLocale::Russian).toString(limit);
+    return way == EntryWay::Pasted ? QStringLiteral("Не вставлено: текст стал бы длиннее %1 знаков.").arg(shown)
+                                   : QStringLiteral("Не введено: текст стал бы длиннее %1 знаков.").arg(shown);
 }
 
 }  // namespace rt

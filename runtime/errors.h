@@ -45,4 +45,9 @@ extern const char* const kNoDisplayMessage;
 [[noreturn]] void raiseOverflow(const QString& valueText, const QString& range);
 [[noreturn]] void raiseIndexOutOfRange(long long index);
 
+// The line under the input prompt's entry field when a text would make it
+// longer than `limit` characters: pasted (or dropped), or typed.
+enum class EntryWay { Pasted, Typed };
+QString entryRefusal(EntryWay way, qsizetype limit);
+
 }  // namespace rt

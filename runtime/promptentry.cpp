@@ -1,5 +1,7 @@
 #include "promptentry.h"
 
+#include "errors.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -8,7 +10,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 
@@ -18,10 +19,27 @@ namespace rt {
 
 namespace {
 
+// The length as the refusal line counts it: characters, so that a pair of
+// UTF-16 halves is one.
+qsizetype characters(QStringView text)
+{
+    qsizetype pairs = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
+            ++pairs;
+            ++i;
+        }
+    }
+    return text.size() - pairs;
+}
+
 // Watches every way text gets into the field. Qt's own maximum length would
 // cut a long paste silently, so the field has none, and whatever would make
 // the text too long is refused before the line edit sees it: letting it in
-// and undoing it costs the line edit a minute at 10 MB.
+// and undoing it costs the line edit a minute at 10 MB. A paste reads the
+// clipboard once and is inserted here: the line edit would read it again,
+// and a clipboard owner that does not answer would hold the prompt twice as
+// long.
 class LengthGuard : public QObject {
 public:
     LengthGuard(QInputDialog& dialog, QLineEdit* edit) : QObject(edit), dialog_(dialog), edit_(edit)
@@ -44,19 +62,31 @@ protected:
             return keyPress(static_cast<QKeyEvent*>(event));
         case QEvent::InputMethod: {
             auto* e = static_cast<QInputMethodEvent*>(event);
-            return refused(e->commitString().size() - e->replacementLength(), Typed);
+            const QString replaced = e->replacementLength() > 0
+                ? edit_->text().mid(edit_->cursorPosition() + e->replacementStart(), e->replacementLength())
+                : QString();
+            return refused(characters(e->commitString()) - characters(replaced), EntryWay::Typed);
         }
         case QEvent::ContextMenu:
             contextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            return dragOver(static_cast<QDragMoveEvent*>(event));
+        case QEvent::DragLeave:
+            dragRefused_ = false;
+            return false;
         case QEvent::Drop:
+            dragRefused_ = false;
             return drop(static_cast<QDropEvent*>(event));
         case QEvent::MouseButtonRelease:
-            // Pastes the selection at the cursor, where the press put it,
-            // and keeps any selected text.
             if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
-                && QGuiApplication::clipboard()->supportsSelection())
-                return refused(clipboardSize(QClipboard::Selection) + edit_->selectedText().size(), Pasted);
+                && QGuiApplication::clipboard()->supportsSelection()) {
+                // Pastes the selection at the cursor, where the press put it.
+                edit_->deselect();
+                paste(QClipboard::Selection);
+                return true;
+            }
             return false;
         default:
             return false;
@@ -64,10 +94,6 @@ protected:
     }
 
 private:
-    enum Way { Typed, Pasted };
-
-    qsizetype clipboardSize(QClipboard::Mode mode) const { return QGuiApplication::clipboard()->text(mode).size(); }
-
     bool keyPress(QKeyEvent* e)
     {
         if (e->matches(QKeySequence::Paste)) {
@@ -75,9 +101,21 @@ private:
             const bool selection = e->key() == Qt::Key_Insert
                 && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
                 && QGuiApplication::clipboard()->supportsSelection();
-            return refused(clipboardSize(selection ? QClipboard::Selection : QClipboard::Clipboard), Pasted);
+            paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
+            return true;
         }
-        return typesText(e) && refused(e->text().size(), Typed);
+        return typesText(e) && refused(characters(e->text()), EntryWay::Typed);
+    }
+
+    // As the line edit's own paste does it, in place of the selection, with
+    // the one read of the clipboard. (Undo takes it back together with the
+    // typing next to it: the line edit has no public way to keep it apart.)
+    void paste(QClipboard::Mode mode)
+    {
+        const QString text = QGuiApplication::clipboard()->text(mode);
+        if ((text.isEmpty() && !edit_->hasSelectedText()) || refused(characters(text), EntryWay::Pasted))
+            return;
+        edit_->insert(text);
     }
 
     // Whether the line edit takes the key's text as typed input, by its rules.
@@ -105,45 +143,63 @@ private:
         for (QAction* action : menu->actions()) {
             if (disconnect(action, SIGNAL(triggered()), edit_, SLOT(paste()))
                 || disconnect(action, &QAction::triggered, edit_, &QLineEdit::paste)) {
-                connect(action, &QAction::triggered, this, [this] {
-                    if (!refused(clipboardSize(QClipboard::Clipboard), Pasted))
-                        edit_->paste();
-                });
+                connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
             }
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(at);
     }
 
-    bool drop(QDropEvent* e)
+    // A drop inserts at the drop point and keeps the selection, so the whole
+    // dragged text counts. Text moved within the field leaves its length as
+    // it was.
+    bool dropRefused(const QDropEvent* e)
+    {
+        if (e->source() == edit_ && e->dropAction() == Qt::MoveAction)
+            return false;
+        return refused(characters(e->mimeData()->text()) + characters(edit_->selectedText()), EntryWay::Pasted);
+    }
+
+    // A drag whose text is too long is refused to its source while it is
+    // over the field, so the source neither moves nor copies it. The text
+    // is read once as the drag comes in; a drag of the field's own text is
+    // judged at the drop, where its action is known.
+    bool dragOver(QDragMoveEvent* e)
     {
         if (!e->mimeData()->hasText())
             return false;
-        // Text moved within the field leaves its length as it was.
-        if (e->source() == edit_ && e->dropAction() == Qt::MoveAction)
-            return false;
-        // A drop inserts at the drop point and keeps the selection.
-        if (!refused(e->mimeData()->text().size() + edit_->selectedText().size(), Pasted))
+        if (e->type() == QEvent::DragEnter)
+            dragRefused_ = e->source() != edit_ && dropRefused(e);
+        if (!dragRefused_)
             return false;
         e->setDropAction(Qt::IgnoreAction);
-        e->accept();
+        e->ignore();
+        return true;
+    }
+
+    bool drop(QDropEvent* e)
+    {
+        if (!e->mimeData()->hasText() || !dropRefused(e))
+            return false;
+        e->setDropAction(Qt::IgnoreAction);
+        e->ignore();
         return true;
     }
 
     // Whether inserting `added` characters in place of the selection would
     // leave the field longer than it may be; if so, says why under the field.
     // A default longer than the limit is shown whole and may only shrink.
-    bool refused(qsizetype added, Way way)
+    bool refused(qsizetype added, EntryWay way)
     {
-        const qsizetype now = edit_->text().size();
-        const qsizetype after = now - edit_->selectedText().size() + added;
+        const qsizetype now = characters(edit_->text());
+        const qsizetype after = now - characters(edit_->selectedText()) + added;
         if (after <= std::max(kEntryLimit, now))
             return false;
         showNote(way);
         return true;
     }
 
-    void showNote(Way way)
+    void showNote(EntryWay way)
     {
         if (!note_) {
             note_ = new QLabel(&dialog_);
@@ -151,15 +207,14 @@ private:
             if (auto* box = qobject_cast<QBoxLayout*>(dialog_.layout()))
                 box->insertWidget(box->indexOf(edit_) + 1, note_);
         }
-        const QString limit = QLocale(QLocale::Russian).toString(kEntryLimit);
-        note_->setText(way == Pasted ? QStringLiteral("Не вставлено: текст стал бы длиннее %1 знаков.").arg(limit)
-                                     : QStringLiteral("Не введено: текст стал бы длиннее %1 знаков.").arg(limit));
+        note_->setText(entryRefusal(way, kEntryLimit));
         note_->show();
     }
 
     QInputDialog& dialog_;
     QLineEdit* edit_;
     QLabel* note_ = nullptr;
+    bool dragRefused_ = false;  // the drag now over the field
 };
 
 }  // namespace

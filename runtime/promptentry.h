@@ -7,9 +7,9 @@ class QInputDialog;
 
 namespace rt {
 
-// Beyond this the line edit lays the whole text out again on every key
-// press and stops answering at once (a few hundredths of a second a key
-// here, ten times that at a million characters).
+// In characters (code points). Beyond this the line edit lays the whole
+// text out again on every key press and stops answering at once (a few
+// hundredths of a second a key here, ten times that at a million characters).
 inline constexpr qsizetype kEntryLimit = 100000;
 
 // Lets the prompt's entry field take any text up to kEntryLimit whole, and

@@ -7,13 +7,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -127,19 +128,17 @@ struct EntryCase {
 
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 
-void insertBy(Way way, QLineEdit& edit, const QString& text)
+// Takes what the clipboard (or the selection, for a middle click) holds.
+void pasteBy(Way way, QLineEdit& edit)
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
     switch (way) {
     case Way::CtrlV:
-        pasteKey(edit, text);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
         break;
     case Way::ShiftInsert:
-        clipboard->setText(text);
         QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
         break;
     case Way::ContextMenu: {
-        clipboard->setText(text);
         QContextMenuEvent event(QContextMenuEvent::Keyboard, edit.rect().center(), edit.mapToGlobal(edit.rect().center()));
         QApplication::sendEvent(&edit, &event);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -153,15 +152,36 @@ void insertBy(Way way, QLineEdit& edit, const QString& text)
         menu->close();
         break;
     }
+    case Way::MiddleClick:
+        QTest::mouseClick(&edit, Qt::MiddleButton, Qt::NoModifier, QPoint(edit.width() - 2, edit.height() / 2));
+        break;
+    default:
+        FAIL() << "no paste";
+    }
+}
+
+void insertBy(Way way, QLineEdit& edit, const QString& text)
+{
+    switch (way) {
+    case Way::CtrlV:
+    case Way::ShiftInsert:
+    case Way::ContextMenu:
+        QGuiApplication::clipboard()->setText(text);
+        pasteBy(way, edit);
+        break;
+    case Way::MiddleClick:
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        pasteBy(way, edit);
+        break;
     case Way::SelectAllThenTyping:
         QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
         [[fallthrough]];
     case Way::Typing:
-        for (QChar c : text) {
-            if (c.unicode() < 128) {
-                QTest::keyClick(&edit, c.toLatin1());
+        for (char32_t c : text.toUcs4()) {
+            if (c < 128) {
+                QTest::keyClick(&edit, char(c));
             } else {  // a key of another layout, as the window system sends it
-                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&c, 1));
                 QApplication::sendEvent(&edit, &press);
             }
         }
@@ -184,10 +204,6 @@ void insertBy(Way way, QLineEdit& edit, const QString& text)
         QApplication::sendEvent(&edit, &drop);
         break;
     }
-    case Way::MiddleClick:
-        clipboard->setText(text, QClipboard::Selection);
-        QTest::mouseClick(&edit, Qt::MiddleButton, Qt::NoModifier, QPoint(edit.width() - 2, edit.height() / 2));
-        break;
     }
 }
 
@@ -227,6 +243,10 @@ TEST_P(EntryField, TakesTheTextWholeOrRefusesItVisibly)
 const QString kFull(kLimit, u'1');
 const QString kHalf(kLimit / 2, u'2');
 const QString kOver(kLimit + 1, u'3');
+// Characters of two UTF-16 halves each: the limit counts them once.
+const QString kEmoji = QString::fromUcs4(U"\U0001F600", 1);
+const QString kEmojiFull = kEmoji.repeated(kLimit);
+const QString kEmojiOver = kEmoji.repeated(kLimit + 1);
 
 INSTANTIATE_TEST_SUITE_P(
     LongTexts, EntryField,
@@ -249,6 +269,14 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"inputMethodPastTheLimit", Way::InputMethod, kFull.left(kLimit - 1), false, "жы", kFull.left(kLimit - 1), true},
         EntryCase{"dropOfTheLimit", Way::Drop, "", true, kFull, kFull, false},
         EntryCase{"dropOverTheLimit", Way::Drop, "abc", true, kOver, "abc", true},
+        EntryCase{"ctrlVEmojiOfTheLimit", Way::CtrlV, "abc", true, kEmojiFull, kEmojiFull, false},
+        EntryCase{"ctrlVEmojiOverTheLimit", Way::CtrlV, "abc", true, kEmojiOver, "abc", true},
+        EntryCase{"ctrlVEmojiFillsTheRest", Way::CtrlV, kHalf, false, kEmoji.repeated(kLimit / 2), kHalf + kEmoji.repeated(kLimit / 2), false},
+        EntryCase{"keyEmojiFillsTheLimit", Way::Typing, kFull.left(kLimit - 1), false, kEmoji, kFull.left(kLimit - 1) + kEmoji, false},
+        EntryCase{"keyEmojiPastTheLimit", Way::Typing, kEmojiFull, false, "5", kEmojiFull, true},
+        EntryCase{"inputMethodEmojiFillsTheLimit", Way::InputMethod, kFull.left(kLimit - 2), false, kEmoji + kEmoji, kFull.left(kLimit - 2) + kEmoji + kEmoji, false},
+        EntryCase{"dropEmojiOfTheLimit", Way::Drop, "", true, kEmojiFull, kEmojiFull, false},
+        EntryCase{"dropEmojiOverTheLimit", Way::Drop, "", true, kEmojiOver, "", true},
         EntryCase{"middleClickOfTheLimit", Way::MiddleClick, "", true, kFull, kFull, false},
         EntryCase{"middleClickOverTheLimit", Way::MiddleClick, "abc", false, kFull, "abc", true}),
     test::CaseName());
@@ -262,34 +290,179 @@ TEST(EntryField, ShowsALongDefaultWhole)
     EXPECT_TRUE(real.prompt("", "", longDefault) == longDefault);
 }
 
-TEST(EntryField, RefusesTenMegabytesAtOnce)
+// A 10 MB paste is refused whole and the field takes the next keys as
+// they come; how long the refusal takes is the benchmark's figure.
+TEST(EntryField, RefusesTenMegabytesAndTakesTheNextKeys)
 {
     test::startProgram();
     const QString huge(10'000'000, u'9');
-    qint64 took = -1;
-    QString seen;
-    bool noted = false;
+    QString seen, afterKeys;
+    bool noted = false, undoable = true;
     PromptHand hand([&](QInputDialog& dialog, QLineEdit& edit) {
         QGuiApplication::clipboard()->setText(huge);
-        QElapsedTimer clock;
-        clock.start();
         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-        QCoreApplication::processEvents();
-        took = clock.elapsed();
         seen = edit.text();
         noted = refusal(dialog) && refusal(dialog)->isVisible();
-        // Still answers keys at once.
-        clock.restart();
+        // Nothing of the paste went in, not even to be undone.
+        undoable = edit.isUndoAvailable();
+        // The next keys are in the field as soon as they are sent.
         QTest::keyClick(&edit, Qt::Key_End);
         QTest::keyClick(&edit, Qt::Key_4);
-        EXPECT_LT(clock.elapsed(), 100);
+        afterKeys = edit.text();
     });
     rt::DialogServices real;
     EXPECT_EQ(real.prompt("", "", "12"), QString("124"));
     EXPECT_EQ(seen, "12");
     EXPECT_TRUE(noted);
-    EXPECT_GE(took, 0);
-    EXPECT_LT(took, 300) << "ms";
+    EXPECT_FALSE(undoable);
+    EXPECT_EQ(afterKeys, "124");
+}
+
+// What a drag from another program learns from the field at each step (the
+// action of an event left unaccepted is none): a text too long is refused
+// already while it is over the field, so that the source neither moves nor
+// copies it, and so is its drop.
+TEST(EntryField, RefusesATooLongDragToItsSource)
+{
+    struct Row {
+        const char* name;
+        QString before, dragged, after;
+        Qt::DropAction answer;  // to the enter, every move and the drop
+    };
+    const Row rows[] = {
+        {"overTheLimit", "abc", kOver, "abc", Qt::IgnoreAction},
+        {"ofTheLimit", "", kFull, kFull, Qt::MoveAction},
+        {"emojiOverTheLimit", "", kEmojiOver, "", Qt::IgnoreAction},
+    };
+    const auto answer = [](const QDropEvent& e) { return e.isAccepted() ? e.dropAction() : Qt::IgnoreAction; };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::startProgram();
+        std::vector<Qt::DropAction> answers;
+        QString seen, note;
+        PromptHand hand([&](QInputDialog& dialog, QLineEdit& edit) {
+            QMimeData data;
+            data.setText(row.dragged);
+            const QPoint at = edit.rect().center();
+            QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&edit, &enter);
+            answers.push_back(answer(enter));
+            for (int k = 0; k < 2; ++k) {
+                // Qt hands a move the answer the last one got.
+                QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+                move.setDropAction(answers.back());
+                move.setAccepted(answers.back() != Qt::IgnoreAction);
+                QApplication::sendEvent(&edit, &move);
+                answers.push_back(answer(move));
+            }
+            QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&edit, &drop);
+            answers.push_back(answer(drop));
+            seen = edit.text();
+            if (QLabel* label = refusal(dialog); label && label->isVisible())
+                note = label->text();
+        });
+        rt::DialogServices real;
+        real.prompt("", "", row.before);
+        EXPECT_EQ(answers, std::vector<Qt::DropAction>(4, row.answer));
+        EXPECT_TRUE(seen == row.after);
+        EXPECT_EQ(note.startsWith(QStringLiteral("Не вставлено")), row.answer == Qt::IgnoreAction) << note.toStdString();
+    }
+}
+
+// Another program on the X display drags text onto the prompt with a move,
+// as an editor does: refused, the drag leaves that program its text and the
+// field as it was; taken, the text moves into the field.
+TEST(EntryField, TakesOrRefusesADragFromAnotherProgram)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs another client of a real X server";
+    struct Row {
+        const char* name;
+        qsizetype length;
+        QString source;  // what the source prints
+        QString after;   // the field's text
+    };
+    const Row rows[] = {
+        {"overTheLimit", kLimit + 1, "result 0 seen 0 kept 100001", ""},
+        {"short", 5, "result 2 seen 2 kept 0", "77777"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::startProgram();
+        QString printed, seen, note;
+        PromptHand hand([&](QInputDialog& dialog, QLineEdit& edit) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            QTest::qWait(300);  // where the window manager puts it
+            const QPoint target = edit.mapToGlobal(edit.rect().center());
+            QProcess source;
+            QEventLoop loop;
+            QObject::connect(&source, &QProcess::finished, &loop, &QEventLoop::quit);
+            QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+            source.start(QStringLiteral(ZORVAT_DRAG_SOURCE),
+                         {QString::number(row.length), QString::number(target.x()), QString::number(target.y())});
+            loop.exec();
+            printed = QString::fromUtf8(source.readAllStandardOutput()).trimmed();
+            seen = edit.text();
+            if (QLabel* label = refusal(dialog); label && label->isVisible())
+                note = label->text();
+        });
+        rt::DialogServices real;
+        real.prompt("", "", "");
+        EXPECT_EQ(printed, row.source);
+        EXPECT_EQ(seen, row.after);
+        EXPECT_EQ(note.startsWith(QStringLiteral("Не вставлено")), row.after.isEmpty()) << note.toStdString();
+    }
+}
+
+// Clipboard data that counts how often it is read.
+class CountedText : public QMimeData {
+public:
+    CountedText(QString text, int& reads) : text_(std::move(text)), reads_(reads) {}
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString& type) const override { return type == u"text/plain"; }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType) const override
+    {
+        if (type != u"text/plain")
+            return {};
+        ++reads_;
+        return text_;
+    }
+
+private:
+    QString text_;
+    int& reads_;
+};
+
+// A clipboard owner that is slow to answer is asked once for each paste, as
+// a plain line edit asks it; over the limit too.
+TEST(EntryField, ReadsThePastedTextOnce)
+{
+    const bool selection = QGuiApplication::clipboard()->supportsSelection();
+    for (const Way way : {Way::CtrlV, Way::ShiftInsert, Way::ContextMenu, Way::MiddleClick}) {
+        if (way == Way::MiddleClick && !selection)
+            continue;
+        for (const QString& text : {QStringLiteral("345"), kOver}) {
+            SCOPED_TRACE(testing::Message() << int(way) << " " << text.size());
+            test::startProgram();
+            int reads = 0;
+            QString seen;
+            PromptHand hand([&](QInputDialog&, QLineEdit& edit) {
+                edit.end(false);
+                const QClipboard::Mode mode = way == Way::MiddleClick ? QClipboard::Selection : QClipboard::Clipboard;
+                QGuiApplication::clipboard()->setMimeData(new CountedText(text, reads), mode);
+                pasteBy(way, edit);
+                seen = edit.text();
+            });
+            rt::DialogServices real;
+            real.prompt("", "", "12");
+            // The menu asks once more as it opens, to enable its entry.
+            EXPECT_EQ(reads, way == Way::ContextMenu ? 2 : 1);
+            EXPECT_TRUE(seen == (text.size() > kLimit ? QStringLiteral("12") : "12" + text));
+        }
+    }
 }
 
 }  // namespace

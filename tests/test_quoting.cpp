@@ -84,7 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Right-to-left text stands in an isolate of its own.
         QuoteCase{"hebrew", u(U"שלום 5"), kFsi + u(U"שלום 5") + kPdi},
         QuoteCase{"arabicDigits", u(U"١٢"), kFsi + u(U"١٢") + kPdi},
-        QuoteCase{"hebrewCut", u(U"א").repeated(41), kFsi + u(U"א").repeated(40) + u'…' + kPdi}),
+        QuoteCase{"hebrewCut", u(U"א").repeated(41), kFsi + u(U"א").repeated(40) + u'…' + kPdi},
+        // A combining mark with no base of its own stands on a dotted circle,
+        // which takes no place of the 40.
+        QuoteCase{"markFirst", u(U"\u03015"), u(U"◌\u03015")},
+        QuoteCase{"marksFirstShareOneCircle", u(U"\u0301\u0323x"), u(U"◌\u0301\u0323x")},
+        QuoteCase{"markOnItsLetterStays", u(U"e\u0301\u0323"), u(U"e\u0301\u0323")},
+        QuoteCase{"markAfterAControlPicture", u(U"\x01\u0301"), u(U"␁◌\u0301")},
+        QuoteCase{"markAfterACodePoint", u(U"\u200b\u20dd"), u(U"⟨U+200B⟩◌\u20dd")},
+        QuoteCase{"spacingAndPairMarksFirst", u(U"\u0903\U0001D167"), u(U"◌\u0903\U0001D167")},
+        QuoteCase{"markFirstInRightToLeft", u(U"\u05b0שלום"), kFsi + u(U"◌\u05b0שלום") + kPdi},
+        QuoteCase{"markFirstCutAfterForty", u(U"\u0301") + QString(40, u'x'), u(U"◌\u0301") + QString(39, u'x') + u'…'}),
     test::CaseName());
 
 TEST(QuotedText, OverflowMessagesMarkToo)
@@ -103,7 +113,7 @@ TEST(QuotedText, MessageLayoutKeepsItsWordsInOrder)
 {
     const QString tail = QStringLiteral("» — не число.");
     for (const QString& typed : {u(U"\u202eabc 12"), u(U"\u202b5"), u(U"שלום"), u(U"12 שלום 34"), u(U"א."),
-                                 u(U"\u0661\u0662 - 3")}) {
+                                 u(U"\u0661\u0662 - 3"), u(U"\u0301\u0302"), u(U"\x01\u0301"), u(U"5\u0301")}) {
         const QString message = typeMismatchOf(typed);
         SCOPED_TRACE(message.toStdString());
         QTextDocument document;
@@ -118,6 +128,14 @@ TEST(QuotedText, MessageLayoutKeepsItsWordsInOrder)
         EXPECT_EQ(block.layout()->lineCount(), 1);
         const int open = message.indexOf(u'«') + 1;
         const int close = message.lastIndexOf(tail);
+        // No mark of the quote joins a guillemet, or a character the quote
+        // puts for another one.
+        EXPECT_TRUE(block.layout()->isValidCursorPosition(open));
+        EXPECT_TRUE(block.layout()->isValidCursorPosition(close));
+        for (const QChar c : {QChar(u'␁'), QChar(u'⟩')}) {
+            if (const int at = message.indexOf(c); at > 0)
+                EXPECT_TRUE(block.layout()->isValidCursorPosition(at + 1)) << "after " << at;
+        }
         // Our own text, character by character, then the quote inside.
         double last = -1;
         for (int i = 0; i <= message.size(); ++i) {
@@ -143,7 +161,7 @@ TEST(QuotedText, EveryMarkHasAGlyph)
     QString marks;
     for (char16_t c = 0x2400; c <= 0x241f; ++c)
         marks += QChar(c);
-    marks += QStringLiteral("\u2421⟨U+202E⟩…«»—");
+    marks += QStringLiteral("\u2421⟨U+202E⟩…«»—◌");
     QTextLayout layout(marks, QApplication::font());
     layout.beginLayout();
     layout.createLine();
