@@ -105,4 +105,30 @@ void raiseIndexOutOfRange(long long index)
                            .arg(index));
 }
 
+void raisePageNotBuilt(const QString& page)
+{
+    throw RuntimeError(ErrorKind::PageBuild, QStringLiteral("Не удалось создать окно %1.").arg(page));
+}
+
+void raiseNoControl(const QString& page, const QString& name, bool button)
+{
+    throw RuntimeError(ErrorKind::PageBuild,
+                       QStringLiteral("Не удалось создать окно %1: в нём нет %2 %3.")
+                           .arg(page, button ? QStringLiteral("кнопки") : QStringLiteral("элемента"), name));
+}
+
+void raisePageSwitchFailed(const QString& page, bool show)
+{
+    throw RuntimeError(ErrorKind::PageSwitch, QStringLiteral("Не удалось %1 окно %2.")
+                                                  .arg(show ? QStringLiteral("показать") : QStringLiteral("скрыть"), page));
+}
+
+QString faultMessage(const QString& what)
+{
+    const QString message = QStringLiteral("Внутренняя ошибка программы; программа закрыта.");
+    return what.isEmpty() ? message : message + u'\n' + what;
+}
+
+const QString kUnnamedEntryName = QStringLiteral("Введите число");
+
 }  // namespace rt

@@ -1,6 +1,7 @@
-// Run-time errors. Solvers never catch them: the click dispatcher does
-// (see app.h), reports the message and, for a page that failed to switch
-// or to be built only, ends the program.
+// Run-time errors, and every other text of the run-time layer a user reads
+// in a report. Solvers never catch them: the click dispatcher does (see
+// app.h), reports the message and, for a page that failed to switch or to
+// be built only, ends the program.
 #pragma once
 
 #include <QString>
@@ -41,5 +42,19 @@ extern const QString kDoubleRange;
 [[noreturn]] void raiseTypeMismatch(const QString& text);
 [[noreturn]] void raiseOverflow(const QString& valueText, const QString& range);
 [[noreturn]] void raiseIndexOutOfRange(long long index);
+
+// A page that cannot be built: its description made none, or it has no
+// control (a button, or any other) of a name its code uses.
+[[noreturn]] void raisePageNotBuilt(const QString& page);
+[[noreturn]] void raiseNoControl(const QString& page, const QString& name, bool button);
+// A show or hide of a page that failed.
+[[noreturn]] void raisePageSwitchFailed(const QString& page, bool show);
+
+// The report of a fault of the program (see guarded in app.h); `what` is
+// the exception's own text, empty when it has none.
+QString faultMessage(const QString& what);
+
+// What a screen reader calls a prompt's entry when the prompt shows no text.
+extern const QString kUnnamedEntryName;
 
 }  // namespace rt

@@ -1,5 +1,7 @@
 #include "promptentry.h"
 
+#include "app.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -37,6 +39,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        return guarded([&] { return filter(watched, event); });
+    }
+
+private:
+    bool filter(QObject* watched, QEvent* event)
+    {
         if (watched != edit_ || edit_->isReadOnly())
             return false;
         switch (event->type()) {
@@ -63,7 +71,6 @@ protected:
         }
     }
 
-private:
     enum Way { Typed, Pasted };
 
     qsizetype clipboardSize(QClipboard::Mode mode) const { return QGuiApplication::clipboard()->text(mode).size(); }
@@ -106,8 +113,10 @@ private:
             if (disconnect(action, SIGNAL(triggered()), edit_, SLOT(paste()))
                 || disconnect(action, &QAction::triggered, edit_, &QLineEdit::paste)) {
                 connect(action, &QAction::triggered, this, [this] {
-                    if (!refused(clipboardSize(QClipboard::Clipboard), Pasted))
-                        edit_->paste();
+                    guarded([this] {
+                        if (!refused(clipboardSize(QClipboard::Clipboard), Pasted))
+                            edit_->paste();
+                    });
                 });
             }
         }
