@@ -9,6 +9,7 @@ const QString kInt32Range = QStringLiteral("от -2147483648 до 2147483647");
 const QString kSingleRange = QStringLiteral("чисел одинарной точности: от -3.402823E+38 до 3.402823E+38");
 const QString kDoubleRange =
     QStringLiteral("чисел двойной точности: от -1.79769313486231E+308 до 1.79769313486231E+308");
+const QString kNonNegativeRange = QStringLiteral("неотрицательных чисел");
 
 namespace {
 
@@ -103,6 +104,16 @@ void raiseIndexOutOfRange(long long index)
     throw RuntimeError(ErrorKind::IndexOutOfRange,
                        QStringLiteral("Индекс вне диапазона: индекс %1 — вне диапазона от 1 до 100.")
                            .arg(index));
+}
+
+void raiseDivisionByZero()
+{
+    raiseOverflow(QStringLiteral("деление на ноль"), QString());
+}
+
+void raiseStuckCounter(const QString& counter, const QString& step, const QString& range)
+{
+    raiseOverflow(QStringLiteral("счётчик цикла %1 + %2").arg(counter, step), range);
 }
 
 void raisePageNotBuilt(const QString& page)

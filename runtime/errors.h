@@ -37,11 +37,17 @@ extern const QString kInt16Range;
 extern const QString kInt32Range;
 extern const QString kSingleRange;
 extern const QString kDoubleRange;
+// The range of a square root's argument.
+extern const QString kNonNegativeRange;
 
 // Messages quote at most the first 40 characters of the text or value, then "…".
 [[noreturn]] void raiseTypeMismatch(const QString& text);
 [[noreturn]] void raiseOverflow(const QString& valueText, const QString& range);
 [[noreturn]] void raiseIndexOutOfRange(long long index);
+[[noreturn]] void raiseDivisionByZero();
+// A loop counter that its step, added in the counter's own precision,
+// leaves as it was.
+[[noreturn]] void raiseStuckCounter(const QString& counter, const QString& step, const QString& range);
 
 // A page that cannot be built: its description made none, or it has no
 // control (a button, or any other) of a name its code uses.
