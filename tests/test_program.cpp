@@ -158,6 +158,16 @@ TEST(Program, WarmsUpAfterTheFirstPaintWithoutMakingAPage)
     }
 }
 
+// The real program's project, with page FormN built by `create`; no
+// program runs.
+rt::ProjectDescription projectWith(int form, std::function<rt::Page*()> create)
+{
+    test::endProgram();
+    rt::ProjectDescription project = pages::project();
+    project.pages[size_t(form - 1)].create = std::move(create);
+    return project;
+}
+
 // A page whose handler names a button it does not have.
 class Misspelt : public rt::Page {
 public:
@@ -181,12 +191,9 @@ TEST_P(MisspeltControl, StopsThePageFromBeingBuiltWithAReport)
 {
     const MisspeltCase& c = GetParam();
     test::ScriptedServices script;
-    test::endProgram();
-    rt::ProjectDescription project = pages::project();
     const rt::PageLayout layout =
         c.form == 1 ? menu::form1Layout() : pages::taskPageLayout(pages::taskLayout(c.form), "", "");
-    project.pages[size_t(c.form - 1)].create = [layout, button = c.button] { return new Misspelt(layout, button); };
-    rt::Program program(project);
+    rt::Program program(projectWith(c.form, [layout, button = c.button] { return new Misspelt(layout, button); }));
     if (c.form == 1) {
         ASSERT_FALSE(program.started());
         EXPECT_EQ(program.exec(), 1);
@@ -266,11 +273,8 @@ TEST_P(LastCatch, EndsTheProgramWithStatus1AndSaysWhatWentWrongOnceThePagesAreGo
 {
     const FaultCase& c = GetParam();
     test::ScriptedServices script;
-    test::endProgram();
-    rt::ProjectDescription project = pages::project();
-    project.pages[0].create = c.create;
     ::testing::internal::CaptureStderr();
-    auto program = std::make_unique<rt::Program>(project);
+    auto program = std::make_unique<rt::Program>(projectWith(1, c.create));
     EXPECT_EQ(program->started(), bool(c.trigger));
     if (c.trigger)
         c.trigger();  // returns: nothing unwinds through the toolkit
@@ -294,13 +298,11 @@ TEST(LastCatch, TheRealBoxShowsAfterTheLoopHasEnded)
 {
     for (const bool atStartUp : {true, false}) {
         SCOPED_TRACE(atStartUp ? "at start-up" : "in a click");
-        test::endProgram();
-        rt::ProjectDescription project = pages::project();
-        project.pages[0].create = [atStartUp]() -> rt::Page* {
+        const rt::ProjectDescription project = projectWith(1, [atStartUp]() -> rt::Page* {
             if (atStartUp)
                 throw std::logic_error("no layout for Form1");
             return new FaultyMenu([] { throw std::logic_error("a broken handler"); });
-        };
+        });
         ::testing::internal::CaptureStderr();
         auto program = std::make_unique<rt::Program>(project);
         if (!atStartUp)
