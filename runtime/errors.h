@@ -1,7 +1,7 @@
-// Run-time errors, and every other text of the run-time layer a user reads
-// in a report. Solvers never catch them: the click dispatcher does (see
-// app.h), reports the message and, for a page that failed to switch or to
-// be built only, ends the program.
+// Run-time errors, with the words of their reports and of the run-time
+// layer's other reports. Solvers never catch them: the click dispatcher
+// does (see app.h), reports the message and, for a page that failed to
+// switch or to be built only, ends the program.
 #pragma once
 
 #include <QString>
