@@ -22,7 +22,7 @@ void PrintTo(const ArticleCase& c, std::ostream* os) { *os << "Form" << c.form <
 std::vector<ArticleCase> bothPages()
 {
     std::vector<ArticleCase> cases;
-    for (const auto [form, lowest] : {std::pair{10, 1500}, std::pair{11, 1600}}) {
+    for (const auto& [form, lowest] : {std::pair{10, 1500}, std::pair{11, 1600}}) {
         const QString at = QString::number(lowest), below = QString::number(lowest - 1);
         const SolverCase rows[] = {
             {"overLimitSkipped", {"4", "1600", "1700", "1850", "1750"},
