@@ -1,5 +1,6 @@
 #include "activation.h"
 
+#include "app.h"
 #include "page.h"
 
 #include <QApplication>
@@ -49,8 +50,9 @@ public:
     explicit ActivationKeeper(QObject* parent) : QObject(parent)
     {
         check_.setSingleShot(true);
-        connect(&check_, &QTimer::timeout, this, &ActivationKeeper::settle);
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, &ActivationKeeper::focusMoved);
+        connect(&check_, &QTimer::timeout, this, [this] { guarded([this] { settle(); }); });
+        connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                [this](QWindow* now) { guarded([&] { focusMoved(now); }); });
     }
 
     // A show or hide of ours; what the window system makes of it comes later.

@@ -55,11 +55,13 @@ public:
         page->installEventFilter(this);
         step_.setSingleShot(true);
         connect(&step_, &QTimer::timeout, this, [this] {
-            warmUp(controls_[next_++]);
-            if (next_ < controls_.size())
-                step_.start(0);
-            else
-                warmUpState = WarmUpState::Done;
+            guarded([this] {
+                warmUp(controls_[next_++]);
+                if (next_ < controls_.size())
+                    step_.start(0);
+                else
+                    warmUpState = WarmUpState::Done;
+            });
         });
     }
     ~WarmUpAfterFirstPaint() override
@@ -71,10 +73,12 @@ public:
 
     bool eventFilter(QObject* page, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            page->removeEventFilter(this);
-            step_.start(kDelayMs);
-        }
+        guarded([&] {
+            if (event->type() == QEvent::Paint) {
+                page->removeEventFilter(this);
+                step_.start(kDelayMs);
+            }
+        });
         return false;
     }
 
@@ -128,11 +132,14 @@ Program::~Program()
     for (auto page = project_.pages.rbegin(); page != project_.pages.rend(); ++page)
         page->slot->page_.reset();
     current = nullptr;
+    // With the pages gone no code of the program runs while the box is up.
+    if (!fault_.isNull())
+        services().reportError(fault_);
 }
 
 int Program::exec()
 {
-    return started_ ? QApplication::exec() : 1;
+    return started_ && fault_.isNull() ? QApplication::exec() : 1;
 }
 
 Program* Program::running()
@@ -140,15 +147,29 @@ Program* Program::running()
     return current;
 }
 
+QIcon Program::icon(const QString& path)
+{
+    auto it = icons_.find(path);
+    if (it == icons_.end())
+        it = icons_.insert(path, QIcon(path));
+    return *it;
+}
+
+QPixmap Program::pixmap(const QString& path)
+{
+    auto it = pixmaps_.find(path);
+    if (it == pixmaps_.end())
+        it = pixmaps_.insert(path, QPixmap(path));
+    return *it;
+}
+
 void createPage(const PageDescription& description)
 {
     if (description.slot->page())
         return;
     Page* page = description.create();
-    if (!page) {
-        throw RuntimeError(ErrorKind::PageBuild,
-                           QStringLiteral("Не удалось создать окно %1.").arg(description.name));
-    }
+    if (!page)
+        raisePageNotBuilt(description.name);
     description.slot->page_.reset(page);
     // The program carries its first page's icon, so every window shows it, dialogs too.
     if (QApplication::windowIcon().isNull())
@@ -178,23 +199,45 @@ Status hidePage(Page& page)
 
 void statusCheck(Status status, const Page& page, PageOperation op)
 {
-    if (status == Status::Ok)
-        return;
-    const QString what = op == PageOperation::Show ? QStringLiteral("показать") : QStringLiteral("скрыть");
-    throw RuntimeError(ErrorKind::PageSwitch,
-                       QStringLiteral("Не удалось %1 окно %2.").arg(what, page.objectName()));
+    if (status != Status::Ok)
+        raisePageSwitchFailed(page.objectName(), op == PageOperation::Show);
 }
 
-void dispatch(const std::function<void()>& handler)
+void dispatch(const std::function<void()>& handler) noexcept
 {
+    guarded([&] {
+        try {
+            handler();
+        } catch (const RuntimeError& error) {
+            // A run-time error ends the run, not the program: the pages and
+            // what they printed stay, and the user may try again.
+            services().reportError(error.message());
+            // A failed switch or build can leave no page visible, so it still ends the program.
+            if (error.kind() == ErrorKind::PageSwitch || error.kind() == ErrorKind::PageBuild)
+                services().endProgram(1);
+        }
+    });
+}
+
+void endOnFault(std::exception_ptr fault) noexcept
+{
+    QString what;
     try {
-        handler();
+        std::rethrow_exception(fault);
     } catch (const RuntimeError& error) {
-        services().reportError(error.message());
-        // A failed switch or build can leave no page visible, so it still ends the program.
-        if (error.kind() == ErrorKind::PageSwitch || error.kind() == ErrorKind::PageBuild)
-            services().endProgram(1);
+        what = error.message();
+    } catch (const std::exception& error) {
+        what = QString::fromUtf8(error.what());
+    } catch (...) {
     }
+    const QString message = faultMessage(what);
+    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    if (current) {
+        if (!current->fault_.isNull())
+            return;  // already ending
+        current->fault_ = message;
+    }
+    services().endProgram(1);
 }
 
 bool installQtTranslation(const QString& directory)

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "app.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,11 +30,13 @@ public:
             keyboardInUse = true;
             // The ring shows from now on: the whole control draws again,
             // its own children too (the listing's text area carries a ring).
-            if (QWidget* focus = QApplication::focusWidget()) {
-                focus->update();
-                for (QWidget* part : focus->findChildren<QWidget*>())
-                    part->update();
-            }
+            guarded([] {
+                if (QWidget* focus = QApplication::focusWidget()) {
+                    focus->update();
+                    for (QWidget* part : focus->findChildren<QWidget*>())
+                        part->update();
+                }
+            });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -210,21 +214,23 @@ void CommandButton::paintFace(QStylePainter& painter, const QStyleOptionButton& 
 
 void CommandButton::paintEvent(QPaintEvent*)
 {
-    // The style's own focus cue barely shows on the highlight background:
-    // the face is drawn as unfocused and the ring marks the focus instead.
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.state &= ~QStyle::State_HasFocus;
-    QStylePainter painter(this);
-    paintFace(painter, option);
-    if (!showsKeyboardFocus(this))
-        return;
-    QImage unfocused = blankLike(this, groundOf(this));
-    {
-        QStylePainter reference(&unfocused, this);
-        paintFace(reference, option);
-    }
-    paintFocusRing(painter, rect().adjusted(1, 1, -1, -1), palette(), unfocused);
+    guarded([this] {
+        // The style's own focus cue barely shows on the highlight background:
+        // the face is drawn as unfocused and the ring marks the focus instead.
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.state &= ~QStyle::State_HasFocus;
+        QStylePainter painter(this);
+        paintFace(painter, option);
+        if (!showsKeyboardFocus(this))
+            return;
+        QImage unfocused = blankLike(this, groundOf(this));
+        {
+            QStylePainter reference(&unfocused, this);
+            paintFace(reference, option);
+        }
+        paintFocusRing(painter, rect().adjusted(1, 1, -1, -1), palette(), unfocused);
+    });
 }
 
 // --- text box ---------------------------------------------------------------
@@ -243,13 +249,15 @@ bool TextBox::event(QEvent* event)
     // The frame is painted here, the text by the viewport; the ring goes on the frame.
     const bool done = QPlainTextEdit::event(event);
     if (event->type() == QEvent::Paint && showsKeyboardFocus(this)) {
-        QImage unfocused = blankLike(this, groundOf(this));
-        {
-            QPainter reference(&unfocused);
-            drawFrame(&reference);
-        }
-        QPainter painter(this);
-        paintFocusRing(painter, rect(), palette(), unfocused, frameWidth());
+        guarded([this] {
+            QImage unfocused = blankLike(this, groundOf(this));
+            {
+                QPainter reference(&unfocused);
+                drawFrame(&reference);
+            }
+            QPainter painter(this);
+            paintFocusRing(painter, rect(), palette(), unfocused, frameWidth());
+        });
     }
     return done;
 }
@@ -257,13 +265,15 @@ bool TextBox::event(QEvent* event)
 void TextBox::paintEvent(QPaintEvent* event)
 {
     QPlainTextEdit::paintEvent(event);
-    paintCaret();
-    if (!showsKeyboardFocus(this))
-        return;
-    // Inside the frame the text area's edge is blank base colour (its margin).
-    const QImage unfocused = blankLike(viewport(), viewport()->palette().color(viewport()->backgroundRole()));
-    QPainter painter(viewport());
-    paintFocusRing(painter, viewport()->rect(), palette(), unfocused, 1);
+    guarded([this] {
+        paintCaret();
+        if (!showsKeyboardFocus(this))
+            return;
+        // Inside the frame the text area's edge is blank base colour (its margin).
+        const QImage unfocused = blankLike(viewport(), viewport()->palette().color(viewport()->backgroundRole()));
+        QPainter painter(viewport());
+        paintFocusRing(painter, viewport()->rect(), palette(), unfocused, 1);
+    });
 }
 
 // The caret where the toolkit puts it, one pixel wide, while it blinks on.

@@ -11,6 +11,7 @@ const QString kInt32Range = QStringLiteral("от -2147483648 до 2147483647");
 const QString kSingleRange = QStringLiteral("чисел одинарной точности: от -3.402823E+38 до 3.402823E+38");
 const QString kDoubleRange =
     QStringLiteral("чисел двойной точности: от -1.79769313486231E+308 до 1.79769313486231E+308");
+const QString kNonNegativeRange = QStringLiteral("неотрицательных чисел");
 
 // Printed before the toolkit starts, or instead of its abort; it names
 // XWayland too, since the program does not run on Wayland itself.
@@ -140,5 +141,41 @@ QString entryRefusal(EntryWay way, qsizetype limit)
     return way == EntryWay::Pasted ? QStringLiteral("Не вставлено: текст стал бы длиннее %1 знаков.").arg(shown)
                                    : QStringLiteral("Не введено: текст стал бы длиннее %1 знаков.").arg(shown);
 }
+
+void raiseDivisionByZero()
+{
+    raiseOverflow(QStringLiteral("деление на ноль"), QString());
+}
+
+void raiseStuckCounter(const QString& counter, const QString& step, const QString& range)
+{
+    raiseOverflow(QStringLiteral("счётчик цикла %1 + %2").arg(counter, step), range);
+}
+
+void raisePageNotBuilt(const QString& page)
+{
+    throw RuntimeError(ErrorKind::PageBuild, QStringLiteral("Не удалось создать окно %1.").arg(page));
+}
+
+void raiseNoControl(const QString& page, const QString& name, bool button)
+{
+    throw RuntimeError(ErrorKind::PageBuild,
+                       QStringLiteral("Не удалось создать окно %1: в нём нет %2 %3.")
+                           .arg(page, button ? QStringLiteral("кнопки") : QStringLiteral("элемента"), name));
+}
+
+void raisePageSwitchFailed(const QString& page, bool show)
+{
+    throw RuntimeError(ErrorKind::PageSwitch, QStringLiteral("Не удалось %1 окно %2.")
+                                                  .arg(show ? QStringLiteral("показать") : QStringLiteral("скрыть"), page));
+}
+
+QString faultMessage(const QString& what)
+{
+    const QString message = QStringLiteral("Внутренняя ошибка программы; программа закрыта.");
+    return what.isEmpty() ? message : message + u'\n' + what;
+}
+
+const QString kUnnamedEntryName = QStringLiteral("Введите число");
 
 }  // namespace rt

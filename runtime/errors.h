@@ -1,6 +1,7 @@
-// Run-time errors. Solvers never catch them: the click dispatcher does
-// (see app.h), reports the message and, for a page that failed to switch
-// or to be built only, ends the program.
+// Run-time errors, with the words of their reports and of the run-time
+// layer's other reports. Solvers never catch them: the click dispatcher
+// does (see app.h), reports the message and, for a page that failed to
+// switch or to be built only, ends the program.
 #pragma once
 
 #include <QString>
@@ -36,6 +37,8 @@ extern const QString kInt16Range;
 extern const QString kInt32Range;
 extern const QString kSingleRange;
 extern const QString kDoubleRange;
+// The range of a square root's argument.
+extern const QString kNonNegativeRange;
 
 // One line, Russian then English, for a start that cannot open a window.
 extern const char* const kNoDisplayMessage;
@@ -44,6 +47,24 @@ extern const char* const kNoDisplayMessage;
 [[noreturn]] void raiseTypeMismatch(const QString& text);
 [[noreturn]] void raiseOverflow(const QString& valueText, const QString& range);
 [[noreturn]] void raiseIndexOutOfRange(long long index);
+[[noreturn]] void raiseDivisionByZero();
+// A loop counter that its step, added in the counter's own precision,
+// leaves as it was.
+[[noreturn]] void raiseStuckCounter(const QString& counter, const QString& step, const QString& range);
+
+// A page that cannot be built: its description made none, or it has no
+// control (a button, or any other) of a name its code uses.
+[[noreturn]] void raisePageNotBuilt(const QString& page);
+[[noreturn]] void raiseNoControl(const QString& page, const QString& name, bool button);
+// A show or hide of a page that failed.
+[[noreturn]] void raisePageSwitchFailed(const QString& page, bool show);
+
+// The report of a fault of the program (see guarded in app.h); `what` is
+// the exception's own text, empty when it has none.
+QString faultMessage(const QString& what);
+
+// What a screen reader calls a prompt's entry when the prompt shows no text.
+extern const QString kUnnamedEntryName;
 
 // The line under the input prompt's entry field when a text would make it
 // longer than `limit` characters: pasted (or dropped), or typed.

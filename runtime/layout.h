@@ -47,6 +47,8 @@ struct FontSpec {
     const char* name;
     double points;
     int weight = kNormalWeight;
+    // Kept as the pages' tables give it; Qt draws every text in Unicode,
+    // so no character set changes what a font shows.
     int charset = kCyrillicCharset;
     friend bool operator==(const FontSpec&, const FontSpec&);
 };
@@ -63,9 +65,12 @@ struct ControlLayout {
     int tabIndex = 0;
     QString caption;  // Caption of a button or label; Text of a text box
     std::optional<FontSpec> font;
-    std::optional<Colour> backColor;  // buttons
     std::optional<Colour> foreColor;  // labels
-    std::optional<Colour> maskColor;  // buttons
+    // Buttons: kept as the pages' tables give them, with no visible effect.
+    // A button is drawn by the style in the scheme's colours, and a mask
+    // colour serves only a picture, which the one button storing it lacks.
+    std::optional<Colour> backColor;
+    std::optional<Colour> maskColor;
     bool transparent = false;         // labels: BackStyle 0
     bool multiLine = false;           // text boxes
     bool graphical = false;           // buttons: Style 1, shows `picture`
@@ -81,7 +86,6 @@ struct PageLayout {
     Colour backColor = kHighlight;
     QString icon;  // resource path
     Twips clientWidth = 0, clientHeight = 0;
-    int startUpPosition = 2;  // centred on the screen
     std::optional<FontSpec> font;
     std::vector<ControlLayout> controls;
     QString accessibleDescription;  // what the page is for: every caption is the same

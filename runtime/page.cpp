@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QHash>
 #include <QHideEvent>
 #include <QIcon>
 #include <QLabel>
@@ -33,24 +32,18 @@ namespace rt {
 
 namespace {
 
-// One copy of each picture serves every page that names it.
-QHash<QString, QIcon> icons;
-QHash<QString, QPixmap> pixmaps;
-
-const QIcon& sharedIcon(const QString& path)
+// The running program's copy of a picture, shared by every page that names
+// it; a page built with no program running has its own.
+QIcon sharedIcon(const QString& path)
 {
-    auto it = icons.find(path);
-    if (it == icons.end())
-        it = icons.insert(path, QIcon(path));
-    return *it;
+    Program* program = Program::running();
+    return program ? program->icon(path) : QIcon(path);
 }
 
-const QPixmap& sharedPixmap(const QString& path)
+QPixmap sharedPixmap(const QString& path)
 {
-    auto it = pixmaps.find(path);
-    if (it == pixmaps.end())
-        it = pixmaps.insert(path, QPixmap(path));
-    return *it;
+    Program* program = Program::running();
+    return program ? program->pixmap(path) : QPixmap(path);
 }
 
 QWidget* makeControl(const ControlLayout& c, QWidget* page)
@@ -102,11 +95,13 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (qobject_cast<Page*>(w))
-                    QCoreApplication::sendEvent(w, event);
-        }
+        guarded([&] {
+            if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (qobject_cast<Page*>(w))
+                        QCoreApplication::sendEvent(w, event);
+            }
+        });
         return false;
     }
 };
@@ -127,8 +122,6 @@ namespace testing {
 
 void resetPages()
 {
-    icons.clear();
-    pixmaps.clear();
     knownFrame = QMargins();
 }
 
@@ -187,13 +180,15 @@ void Page::applyColours()
 void Page::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // A scheme change reaches Qt as a new application palette, which every
-    // page, hidden or not, takes as a change of its own palette. Setting the
-    // same colours again changes nothing, so this ends at once.
-    if (event->type() == QEvent::PaletteChange)
-        applyColours();
-    if (event->type() == QEvent::ActivationChange)
-        bounceLateActivation(this);
+    guarded([&] {
+        // A scheme change reaches Qt as a new application palette, which every
+        // page, hidden or not, takes as a change of its own palette. Setting the
+        // same colours again changes nothing, so this ends at once.
+        if (event->type() == QEvent::PaletteChange)
+            applyColours();
+        if (event->type() == QEvent::ActivationChange)
+            bounceLateActivation(this);
+    });
 }
 
 void Page::buildControls()
@@ -234,10 +229,7 @@ QStringList Page::printedText() const
 
 void Page::raiseNoControl(const QString& name, bool button) const
 {
-    throw RuntimeError(ErrorKind::PageBuild, QStringLiteral("Не удалось создать окно %1: в нём нет %2 %3.")
-                                                 .arg(objectName(), button ? QStringLiteral("кнопки")
-                                                                           : QStringLiteral("элемента"),
-                                                      name));
+    rt::raiseNoControl(objectName(), name, button);
 }
 
 void Page::onClick(const QString& button, std::function<void()> handler)
@@ -246,7 +238,7 @@ void Page::onClick(const QString& button, std::function<void()> handler)
     auto* b = control<QAbstractButton>(button);
     connect(b, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
         const RunningClick running(this);  // owns the run's prompts and error reports
-        dispatch(handler);
+        dispatch(handler);  // the click's last catch
     });
 }
 
@@ -302,8 +294,10 @@ void Page::paintEvent(QPaintEvent* event)
     // text colour at every paint, as a label without one does. The page sets
     // only its background, so this role is the application palette's, and a
     // new palette repaints the page.
-    QPainter painter(this);
-    surface_.paint(painter, event->rect(), palette().color(QPalette::WindowText));
+    guarded([&] {
+        QPainter painter(this);
+        surface_.paint(painter, event->rect(), palette().color(QPalette::WindowText));
+    });
 }
 
 void Page::closeEvent(QCloseEvent* event)
@@ -318,8 +312,10 @@ void Page::setVisible(bool visible)
     // The first show is placed before Qt makes the window, when a position
     // is taken as that of the frame's top left corner.
     if (visible && !shownOnce_) {
-        placedWith_ = knownFrame;
-        centreOnScreen(knownFrame);
+        guarded([&] {
+            placedWith_ = knownFrame;
+            centreOnScreen(knownFrame);
+        });
     }
     QWidget::setVisible(visible);
 }
@@ -345,15 +341,17 @@ void Page::centreOnScreen(const QMargins& frame)
 void Page::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull())
-        return;  // not framed (yet), or no window manager
-    knownFrame = frame;
-    // A first show placed with another frame than the one it got is placed
-    // again, once, as the window manager frames it.
-    const std::optional<QMargins> guessed = std::exchange(placedWith_, std::nullopt);
-    if (guessed && *guessed != frame)
-        centreOnScreen(frame);
+    guarded([&] {
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        if (frame.isNull())
+            return;  // not framed (yet), or no window manager
+        knownFrame = frame;
+        // A first show placed with another frame than the one it got is placed
+        // again, once, as the window manager frames it.
+        const std::optional<QMargins> guessed = std::exchange(placedWith_, std::nullopt);
+        if (guessed && *guessed != frame)
+            centreOnScreen(frame);
+    });
 }
 
 void Page::showEvent(QShowEvent* event)
@@ -361,24 +359,28 @@ void Page::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;  // a window restored from the task bar, not a show of the page
-    // Every show gives the focus to the first control, then to the control
-    // that had it when the page was hidden.
-    shownOnce_ = true;
-    if (focus_)
-        focus_->setFocus(Qt::OtherFocusReason);
-    pageSwitched(this);
+    guarded([&] {
+        // Every show gives the focus to the first control, then to the control
+        // that had it when the page was hidden.
+        shownOnce_ = true;
+        if (focus_)
+            focus_->setFocus(Qt::OtherFocusReason);
+        pageSwitched(this);
+    });
 }
 
 void Page::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // An activation that reaches the window after it is hidden makes Qt move
-    // the focus on to the next control, so the page keeps its own note.
-    if (!event->spontaneous() && focusWidget())
-        focus_ = focusWidget();
-    placedWith_.reset();
-    if (!event->spontaneous())
-        pageSwitched(this);
+    guarded([&] {
+        // An activation that reaches the window after it is hidden makes Qt move
+        // the focus on to the next control, so the page keeps its own note.
+        if (!event->spontaneous() && focusWidget())
+            focus_ = focusWidget();
+        placedWith_.reset();
+        if (!event->spontaneous())
+            pageSwitched(this);
+    });
 }
 
 }  // namespace rt

@@ -33,7 +33,7 @@ void preparePages();
 QWidget* buildControl(const ControlLayout& control, QWidget* parent);
 
 namespace testing {
-// No picture loaded and no window frame learnt yet, as at start-up.
+// No window frame learnt yet, as at start-up.
 void resetPages();
 // The frame a new page's first show is placed with.
 QMargins learntFrame();

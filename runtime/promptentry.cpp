@@ -1,5 +1,6 @@
 #include "promptentry.h"
 
+#include "app.h"
 #include "errors.h"
 
 #include <QAction>
@@ -54,6 +55,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return guarded([&] { return filter(watched, event); });
+    }
+
+private:
+    bool filter(QObject* watched, QEvent* event)
     {
         if (watched != edit_ || edit_->isReadOnly())
             return false;
@@ -143,7 +150,7 @@ private:
         for (QAction* action : menu->actions()) {
             if (disconnect(action, SIGNAL(triggered()), edit_, SLOT(paste()))
                 || disconnect(action, &QAction::triggered, edit_, &QLineEdit::paste)) {
-                connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+                connect(action, &QAction::triggered, this, [this] { guarded([this] { paste(QClipboard::Clipboard); }); });
             }
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,7 @@
 #include "services.h"
 
 #include "activation.h"
+#include "errors.h"
 #include "promptentry.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 
 namespace rt {
 
@@ -52,7 +54,7 @@ private:
 void nameForScreenReader(QInputDialog& dialog, const QString& text, const QWidget* owner)
 {
     if (auto* edit = dialog.findChild<QLineEdit*>())
-        edit->setAccessibleName(text.isEmpty() ? QStringLiteral("Введите число") : text);
+        edit->setAccessibleName(text.isEmpty() ? kUnnamedEntryName : text);
     if (owner) {
         const QString task = owner->accessibleDescription();
         dialog.setAccessibleName(task.isEmpty() ? owner->windowTitle() : task);
@@ -120,7 +122,11 @@ void DialogServices::reportError(const QString& message)
 
 void DialogServices::endProgram(int status)
 {
-    QCoreApplication::exit(status);
+    // Before the event loop runs there is none to end: a program that a
+    // failure ended then runs none. An exit asked for there would end the
+    // next loop at once instead, the box that reports a fault among them.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(status);
 }
 
 Services& services() { return *current; }

@@ -82,13 +82,12 @@ Variant::Kind resultKind(Variant::Kind a, Variant::Kind b)
     return rank(a) >= rank(b) ? a : b;
 }
 
-bool fitsInt16(double v) { return v >= -32768 && v <= 32767; }
 bool fitsInt32(double v) { return v >= -2147483648.0 && v <= 2147483647.0; }
 
 // A whole-number result that leaves its range widens instead of failing.
 Variant wholeResult(Variant::Kind kind, double v)
 {
-    if (kind == Variant::Kind::Int16 && fitsInt16(v))
+    if (kind == Variant::Kind::Int16 && Integer::fits(v))
         return Variant(Integer::checked((long long)v));
     if (fitsInt32(v))
         return Variant::fromInt32(std::int32_t(v));
@@ -234,7 +233,7 @@ Integer Integer::checked(long long v)
 Integer Mod(Integer a, Integer b)
 {
     if (b.value() == 0)
-        raiseOverflow(QStringLiteral("деление на ноль"), QString());
+        raiseDivisionByZero();
     return Integer::checked(a.value() % b.value());
 }
 
@@ -242,7 +241,7 @@ Integer Abs(Integer a) { return Integer::checked(std::abs(int(a.value()))); }
 
 Variant::Variant(Integer v) : kind_(Kind::Int16), num_(v.value()) {}
 
-Variant::Variant(int v) : kind_(fitsInt16(v) ? Kind::Int16 : Kind::Int32), num_(v) {}
+Variant::Variant(int v) : kind_(Integer::fits(v) ? Kind::Int16 : Kind::Int32), num_(v) {}
 
 Variant::Variant(float v) : kind_(Kind::Single), num_(v) {}
 
@@ -292,7 +291,7 @@ Variant operator/(const Variant& a, const Variant& b)
 {
     const double x = numeric(a).v, y = numeric(b).v;
     if (y == 0)
-        raiseOverflow(QStringLiteral("деление на ноль"), QString());
+        raiseDivisionByZero();
     if (std::isinf(x / y))
         raiseOverflow(formatFloat(x / y, 15), kDoubleRange);
     return Variant(x / y);
@@ -353,7 +352,7 @@ QString shownValue(const Variant& v)
 Integer CInt(const Variant& v)
 {
     const double r = roundHalfEven(numericOrInfinite(v).v);
-    if (!fitsInt16(r))
+    if (!Integer::fits(r))
         raiseOverflow(shownValue(v), kInt16Range);
     return Integer::checked((long long)r);
 }
@@ -404,7 +403,7 @@ double Pow(double x, double y) { return std::pow(x, y); }
 double Sqr(double x)
 {
     if (x < 0)
-        raiseOverflow(formatFloat(x, 15), QStringLiteral("неотрицательных чисел"));
+        raiseOverflow(formatFloat(x, 15), kNonNegativeRange);
     return std::sqrt(x);
 }
 

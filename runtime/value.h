@@ -1,9 +1,11 @@
 // The number model the solvers compute with: a 16-bit integer that checks
 // every sum and difference, singles and doubles as plain float/double, and
-// one tagged Variant. Every number rule (reading text, conversions,
-// arithmetic, comparisons, And/Or, truth, loop bounds, index bounds,
-// formatting) lives in value.cpp; the wording of the errors, the ranges
-// they name included, lives in errors.cpp.
+// one tagged Variant. The number rules (reading text, conversions,
+// arithmetic, comparisons, And/Or, truth, a variant loop's bound, the check
+// of a computed index, formatting) live in value.cpp; the counting loops in
+// loops.h and loops.cpp; the compile-time check of a constant index in
+// fixedarray.h; the wording of the errors, the ranges they name included,
+// in errors.cpp.
 //
 // Nothing converts silently: a value that a listing converts on its way
 // (into a 16-bit variable, a single, a double) is converted by name in the
@@ -68,7 +70,8 @@ public:
 
     // A whole number computed at run time: overflow outside -32768..32767.
     static Integer checked(long long v);
-    static constexpr bool fits(long long v) { return v >= -32768 && v <= 32767; }
+    // The one statement of the 16-bit range, for whole and floating values.
+    static constexpr bool fits(double v) { return v >= -32768 && v <= 32767; }
 
     constexpr std::int16_t value() const { return v_; }
 

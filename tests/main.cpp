@@ -18,9 +18,9 @@ namespace {
 // Each test starts from the program's start-up state, whatever ran before
 // it: a test run alone and the same test in the whole binary, in any order,
 // see the same. The event loop runs once in between: a test that ends the
-// program outside a running loop (a failed page switch, a closed page)
-// leaves the thread flagged to quit, and every later modal dialog would
-// return at once; the objects the last test left to delete go too.
+// program outside a running loop (a closed page) leaves the thread flagged
+// to quit, and every later modal dialog would return at once; the objects
+// the last test left to delete go too.
 class StartUpState : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {

@@ -8,6 +8,7 @@ namespace {
 
 using test::SolverCase;
 
+// The rows task 9 meets alike run on both pages (test_form10.cpp).
 class Task10 : public ::testing::TestWithParam<SolverCase> {};
 
 TEST_P(Task10, PrintsWhatTheListingPrints)
@@ -18,17 +19,9 @@ TEST_P(Task10, PrintsWhatTheListingPrints)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Task10,
     ::testing::Values(
-        SolverCase{"overLimitSkipped", {"4", "1600", "1700", "1850", "1750"},
-                   {" 1600  1700  1850  1750 ", "       otwet 1750 "}},
         // 1550 lies below this page's range; a(1) stays although it lies outside too.
         SolverCase{"lowerBoundIs1600", {"2", "1400", "1550"}, {" 1400  1550 ", "       otwet 1400 "}},
         SolverCase{"firstOutsideKept", {"2", "1550", "1520"}, {" 1550  1520 ", "       otwet 1550 "}},
-        SolverCase{"firstTakenUntested", {"3", "1900", "1700", "1800"},
-                   {" 1900  1700  1800 ", "       otwet 1900 "}},
-        SolverCase{"at1600Counts", {"2", "1000", "1600"}, {" 1000  1600 ", "       otwet 1600 "}},
-        SolverCase{"at1599DoesNot", {"2", "1000", "1599"}, {" 1000  1599 ", "       otwet 1000 "}},
-        SolverCase{"at1800Counts", {"2", "1000", "1800"}, {" 1000  1800 ", "       otwet 1800 "}},
-        SolverCase{"at1801DoesNot", {"2", "1000", "1801"}, {" 1000  1801 ", "       otwet 1000 "}},
         SolverCase{"sizeOne", {"1", "1200"}, {" 1200 ", "       otwet 1200 "}}),
     test::CaseName());
 

@@ -1,21 +1,28 @@
-// The start-up path the real program takes, the pages its slots own, and
-// faults that would otherwise pass unnoticed: a control looked up by a
-// wrong name, a counter that can no longer grow.
+// The start-up path the real program takes, the pages its slots own and
+// the pictures they share, and faults that would otherwise pass unnoticed:
+// a control looked up by a wrong name, an exception that reaches the
+// toolkit, a counter that can no longer grow.
 #include "support.h"
 
 #include "menu/form1.h"
 #include "pages/forms.h"
 #include "pages/taskpage.h"
+#include "runtime/controls.h"
 #include "runtime/errors.h"
 #include "runtime/loops.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPixmapCache>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -61,6 +68,26 @@ TEST(Program, RunsItsEventLoopUntilTheVisiblePageIsClosed)
     ASSERT_NE(menu::slot(9).page(), nullptr);
     test::endProgram();
     EXPECT_EQ(rt::Program::running(), nullptr);
+}
+
+TEST(Program, ThePicturesItsPagesShareGoWithIt)
+{
+    const auto menuPicture = [](int form) {
+        return test::pageOf(form).control<rt::CommandButton>(pages::menuButtonName(form))->picture().cacheKey();
+    };
+    test::openTask(2);
+    test::click(2, pages::menuButtonName(2));
+    test::openTask(3);
+    const qint64 icon = test::pageOf(1).windowIcon().cacheKey(), picture = menuPicture(2);
+    // One copy for every page that names it.
+    EXPECT_EQ(test::pageOf(3).windowIcon().cacheKey(), icon);
+    EXPECT_EQ(menuPicture(3), picture);
+    test::endProgram();
+    // Qt keeps its own copy of a picture loaded from a file; ours went with the program.
+    QPixmapCache::clear();
+    test::openTask(2);
+    EXPECT_NE(test::pageOf(1).windowIcon().cacheKey(), icon);
+    EXPECT_NE(menuPicture(2), picture);
 }
 
 // Notes every page that exists, at any event the application delivers,
@@ -131,6 +158,16 @@ TEST(Program, WarmsUpAfterTheFirstPaintWithoutMakingAPage)
     }
 }
 
+// The real program's project, with page FormN built by `create`; no
+// program runs.
+rt::ProjectDescription projectWith(int form, std::function<rt::Page*()> create)
+{
+    test::endProgram();
+    rt::ProjectDescription project = pages::project();
+    project.pages[size_t(form - 1)].create = std::move(create);
+    return project;
+}
+
 // A page whose handler names a button it does not have.
 class Misspelt : public rt::Page {
 public:
@@ -154,12 +191,9 @@ TEST_P(MisspeltControl, StopsThePageFromBeingBuiltWithAReport)
 {
     const MisspeltCase& c = GetParam();
     test::ScriptedServices script;
-    test::endProgram();
-    rt::ProjectDescription project = pages::project();
     const rt::PageLayout layout =
         c.form == 1 ? menu::form1Layout() : pages::taskPageLayout(pages::taskLayout(c.form), "", "");
-    project.pages[size_t(c.form - 1)].create = [layout, button = c.button] { return new Misspelt(layout, button); };
-    rt::Program program(project);
+    rt::Program program(projectWith(c.form, [layout, button = c.button] { return new Misspelt(layout, button); }));
     if (c.form == 1) {
         ASSERT_FALSE(program.started());
         EXPECT_EQ(program.exec(), 1);
@@ -178,6 +212,120 @@ INSTANTIATE_TEST_SUITE_P(Cases, MisspeltControl,
                                            MisspeltCase{"taskPageAtFirstOpen", 3, "Command3"},
                                            MisspeltCase{"wrongCase", 12, "command1"}),
                          test::CaseName());
+
+// The menu with one fault planted: its first task button's handler, or
+// its title gone after the build, which the page's colours name.
+class FaultyMenu : public rt::Page {
+public:
+    explicit FaultyMenu(std::function<void()> firstTask) : Page(menu::form1Layout())
+    {
+        if (firstTask)
+            onClick(QStringLiteral("Command1"), std::move(firstTask));
+        else
+            delete control(QStringLiteral("Label1"));
+    }
+};
+
+struct FaultCase {
+    const char* name;
+    std::function<rt::Page*()> create;  // the menu page
+    std::function<void()> trigger;      // null for a fault at start-up
+    QString detail;                     // what the report says of the exception
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+const auto clickFirstTask = [] { test::click(1, QStringLiteral("Command1")); };
+
+std::vector<FaultCase> faultCases()
+{
+    return {
+        {"logicErrorInAClick",
+         [] { return new FaultyMenu([] { throw std::logic_error("the slot of a page that does not exist"); }); },
+         clickFirstTask, "the slot of a page that does not exist"},
+        {"outOfRangeInAClick", [] { return new FaultyMenu([] { (void)std::vector<int>(20).at(21); }); },
+         clickFirstTask, "vector"},
+        {"somethingElseInAClick", [] { return new FaultyMenu([] { throw 21; }); }, clickFirstTask, ""},
+        // A run-time error outside any click is no user's: the page is not as its code takes it to be.
+        {"runTimeErrorInASchemeChange", [] { return new FaultyMenu(nullptr); },
+         [] {
+             // The page keeps its own background, so the new scheme differs in more.
+             QPalette dark = QApplication::palette();
+             dark.setColor(QPalette::WindowText, Qt::white);
+             QApplication::setPalette(dark);
+         },
+         "Не удалось создать окно Form1: в нём нет элемента Label1."},
+        {"runTimeErrorInAPaletteChange", [] { return new FaultyMenu(nullptr); },
+         [] {
+             QPalette own = test::pageOf(1).palette();
+             own.setColor(QPalette::WindowText, Qt::white);
+             test::pageOf(1).setPalette(own);  // the toolkit tells the page at once
+         },
+         "Не удалось создать окно Form1: в нём нет элемента Label1."},
+        {"logicErrorAtStartUp", []() -> rt::Page* { throw std::logic_error("no layout for Form1"); }, nullptr,
+         "no layout for Form1"},
+    };
+}
+
+class LastCatch : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(LastCatch, EndsTheProgramWithStatus1AndSaysWhatWentWrongOnceThePagesAreGone)
+{
+    const FaultCase& c = GetParam();
+    test::ScriptedServices script;
+    ::testing::internal::CaptureStderr();
+    auto program = std::make_unique<rt::Program>(projectWith(1, c.create));
+    EXPECT_EQ(program->started(), bool(c.trigger));
+    if (c.trigger)
+        c.trigger();  // returns: nothing unwinds through the toolkit
+    const QString printed = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    ASSERT_EQ(script.exitStatuses, std::vector<int>{1});
+    EXPECT_EQ(program->exec(), 1);  // the event loop does not run again
+    const QString report = rt::faultMessage(c.detail);
+    EXPECT_TRUE(printed.contains(report)) << printed.toStdString();
+    EXPECT_TRUE(script.errors.isEmpty()) << "a box over the pages the fault left";
+    program.reset();
+    ASSERT_EQ(script.errors.size(), 1);
+    EXPECT_TRUE(script.errors[0].startsWith(report)) << script.errors[0].toStdString();
+    EXPECT_EQ(menu::slot(1).page(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LastCatch, ::testing::ValuesIn(faultCases()), test::CaseName());
+
+// With the real dialogs: the loop ends, whether the fault came before it
+// ran or in it, and the box shows once the pages are gone.
+TEST(LastCatch, TheRealBoxShowsAfterTheLoopHasEnded)
+{
+    for (const bool atStartUp : {true, false}) {
+        SCOPED_TRACE(atStartUp ? "at start-up" : "in a click");
+        const rt::ProjectDescription project = projectWith(1, [atStartUp]() -> rt::Page* {
+            if (atStartUp)
+                throw std::logic_error("no layout for Form1");
+            return new FaultyMenu([] { throw std::logic_error("a broken handler"); });
+        });
+        ::testing::internal::CaptureStderr();
+        auto program = std::make_unique<rt::Program>(project);
+        if (!atStartUp)
+            QTimer::singleShot(0, clickFirstTask);
+        EXPECT_EQ(program->exec(), 1);
+        QString shown;
+        bool pagesGone = false;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                pagesGone = menu::slot(1).page() == nullptr;
+                box->accept();
+            }
+        });
+        answer.start(10);
+        program.reset();
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(shown.startsWith(rt::faultMessage(atStartUp ? "no layout for Form1" : "a broken handler")))
+            << shown.toStdString();
+        EXPECT_TRUE(pagesGone);
+    }
+}
 
 TEST(CountingLoops, SingleCounterThatCanNoLongerGrowIsAnOverflow)
 {

@@ -1,7 +1,9 @@
-// The size and element cases that every page with a size prompt meets:
-// one row per page and case, typed answers -> lines printed, error kind;
-// and the prompts of every page's second run. The cases a page has on its
-// own, and what its second run prints, stay in its own test file.
+// The size and element cases that every page with a size prompt meets,
+// typed answers -> lines printed, error kind: those that differ only by the
+// page come from the one table of those pages, the others are a row per
+// page and case; and the prompts of every page's second run. The cases a
+// page has on its own, and what its second run prints, stay in its own
+// test file.
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +53,14 @@ QList<int> hundred(int first, int step)
 
 QList<int> hundredTimes(int element) { return QList<int>(100, element); }
 
-std::vector<SizeCase> cases()
+// The pages with a size prompt, each with the hundred elements its size-101
+// run types.
+struct SizedPage {
+    int form;
+    QList<int> hundred;
+};
+
+std::vector<SizedPage> sizedPages()
 {
     QList<int> modFifty, firstAgainLast, squares;
     for (int k = 1; k <= 100; ++k) {
@@ -60,46 +69,39 @@ std::vector<SizeCase> cases()
         squares << k * k;
     }
     return {
+        {2, modFifty},
+        {3, hundred(1, 1)},
+        {6, firstAgainLast},
+        {7, hundredTimes(45)},
+        {8, hundredTimes(1)},
+        {9, hundredTimes(3)},
+        {10, hundredTimes(1700)},
+        {11, hundredTimes(1650)},
+        {12, hundredTimes(-3)},
+        {13, hundredTimes(1)},
+        {14, hundredTimes(2)},
+        {15, hundred(1, 1)},
+        {16, hundred(3, 3)},
+        {17, hundred(1, 1)},
+        {18, hundred(1, 1)},
+        {19, hundredTimes(0)},
+        {20, squares},
+        {21, hundredTimes(7)},
+    };
+}
+
+std::vector<SizeCase> cases()
+{
+    std::vector<SizeCase> cases;
+    for (const SizedPage& page : sizedPages()) {
         // Cancel stores the empty text, which is no number: nothing is printed.
-        {2, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {3, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {6, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {7, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {8, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {9, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {10, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {11, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {12, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {13, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {14, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {15, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {16, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {17, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {18, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {19, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {20, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-        {21, {"cancelledSize", {Cancel}, {}, kTypeMismatch}},
-
+        cases.push_back({page.form, {"cancelledSize", {Cancel}, {}, kTypeMismatch}});
         // A size that is no number.
-        {2, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {3, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {6, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {7, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {8, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {9, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {10, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {11, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {12, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {13, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {14, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {15, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {16, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {17, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {18, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {19, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {20, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-        {21, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}},
-
+        cases.push_back({page.form, {"sizeNoNumber", {"abc"}, {}, kTypeMismatch}});
+        // Size 101 reads a hundred elements, then a(101) is out of range.
+        cases.push_back(overHundred(page.form, page.hundred));
+    }
+    const std::vector<SizeCase> ownRows = {
         // A size beyond 16 bits (beyond a single on Form18, whose size is a single).
         {2, {"sizeOverflow", {"40000"}, {}, kOverflow}},
         {7, {"sizeOverflow", {"32768"}, {}, kOverflow}},
@@ -150,26 +152,6 @@ std::vector<SizeCase> cases()
         {20, {"sizeNegative", {"-2"}, {"", "  ", "otvet"}}},
         {21, {"sizeNegative", {"-2"}, {"", "       otvet 0 "}}},
 
-        // Size 101 reads a hundred elements, then a(101) is out of range.
-        overHundred(2, modFifty),
-        overHundred(3, hundred(1, 1)),
-        overHundred(6, firstAgainLast),
-        overHundred(7, hundredTimes(45)),
-        overHundred(8, hundredTimes(1)),
-        overHundred(9, hundredTimes(3)),
-        overHundred(10, hundredTimes(1700)),
-        overHundred(11, hundredTimes(1650)),
-        overHundred(12, hundredTimes(-3)),
-        overHundred(13, hundredTimes(1)),
-        overHundred(14, hundredTimes(2)),
-        overHundred(15, hundred(1, 1)),
-        overHundred(16, hundred(3, 3)),
-        overHundred(17, hundred(1, 1)),
-        overHundred(18, hundred(1, 1)),
-        overHundred(19, hundredTimes(0)),
-        overHundred(20, squares),
-        overHundred(21, hundredTimes(7)),
-
         // Cancel at an element: the elements before it stay echoed.
         {2, {"cancelledElement", {"3", "1", Cancel}, {" 1 "}, kTypeMismatch}},
         {3, {"cancelledElement", {"3", "4", Cancel}, {" 4 "}, kTypeMismatch}},
@@ -215,6 +197,8 @@ std::vector<SizeCase> cases()
         {20, {"elementOverflow", {"2", "5", "32768"}, {" 5 "}, kOverflow}},
         {21, {"elementOverflow", {"3", "1", "32768"}, {" 1 "}, kOverflow}},
     };
+    cases.insert(cases.end(), ownRows.begin(), ownRows.end());
+    return cases;
 }
 
 class SizesAndElements : public ::testing::TestWithParam<SizeCase> {};

@@ -4,12 +4,10 @@
 #include "support.h"
 
 #include "pages/forms.h"
-#include "pages/taskpage.h"
 #include "runtime/controls.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QPixmapCache>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -39,11 +37,6 @@ TEST(StartUpState, EveryPieceThatOutlivesATestIsReset)
     };
     test::ScriptedServices outlived;
     std::optional<rt::RunningClick> click;
-    qint64 icon = 0, picture = 0;
-    const auto pictures = [] {
-        return std::pair{test::pageOf(1).windowIcon().cacheKey(),
-                         test::pageOf(2).control<rt::CommandButton>(pages::menuButtonName(2))->picture().cacheKey()};
-    };
 
     const Piece pieces[] = {
         {"the running program", [] { test::startProgram(); }, [] { return rt::Program::running() != nullptr; }},
@@ -81,21 +74,6 @@ TEST(StartUpState, EveryPieceThatOutlivesATestIsReset)
          [&] {
              focusButton();
              return rt::showsKeyboardFocus(button);
-         }},
-        {"the pictures loaded",
-         [&] {
-             test::openTask(2);
-             std::tie(icon, picture) = pictures();
-             test::endProgram();
-         },
-         [&] {
-             // Qt keeps its own copy of a picture loaded from a file; only ours may stay.
-             QPixmapCache::clear();
-             test::openTask(2);
-             const auto [nowIcon, nowPicture] = pictures();
-             test::endProgram();
-             EXPECT_EQ(nowIcon == icon, nowPicture == picture);
-             return nowIcon == icon;
          }},
         {"the program's icon", [] { test::startProgram(); }, [] { return !QApplication::windowIcon().isNull(); }},
         {"a frame learnt",
