@@ -12,11 +12,14 @@ purpose=${1:-all}
 # To build and run: Qt, its own Russian texts, the fonts that stand in for Arial,
 # and one that draws the marks error messages put for invisible characters.
 packages=(cmake g++ ninja-build qt6-base-dev qt6-translations-l10n fonts-liberation fonts-symbola)
+# The tests: GoogleTest, and Qt's private headers, through which they switch
+# platform accessibility on as a screen reader does.
+test_packages=(libgtest-dev qt6-base-private-dev)
 case "$purpose" in
   run)   options=(-DBUILD_TESTING=OFF -DZORVAT_BENCH=OFF); targets=(--target zorvat) ;;
-  test)  options=(-DBUILD_TESTING=ON -DZORVAT_BENCH=OFF); targets=(); packages+=(libgtest-dev) ;;
+  test)  options=(-DBUILD_TESTING=ON -DZORVAT_BENCH=OFF); targets=(); packages+=("${test_packages[@]}") ;;
   bench) options=(-DBUILD_TESTING=OFF -DZORVAT_BENCH=ON); targets=(--target zorvat_bench) ;;
-  all)   options=(-DBUILD_TESTING=ON -DZORVAT_BENCH=ON); targets=(); packages+=(libgtest-dev) ;;
+  all)   options=(-DBUILD_TESTING=ON -DZORVAT_BENCH=ON); targets=(); packages+=("${test_packages[@]}") ;;
   *) echo "usage: $0 [run|test|bench]" >&2; exit 2 ;;
 esac
 

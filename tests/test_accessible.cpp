@@ -1,6 +1,7 @@
 // What a screen reader is told about each page and control: every window is
-// captioned "Zorvat", the menu buttons show only a picture and the printed
-// text is only drawn.
+// captioned "Zorvat", the menu buttons show only a picture, and the printed
+// text, drawn on the page, is one read-only text to a reader, who is told of
+// each print as it comes.
 #include "support.h"
 
 #include "pages/taskpage.h"
@@ -8,6 +9,9 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <gtest/gtest.h>
 
@@ -77,27 +81,15 @@ TEST(Accessible, EveryPageIsAWindowNamedByItsCaption)
 }  // namespace
 
 // Qt tells no one of accessibility events until a screen reader's bridge
-// switches its platform accessibility on, which offscreen has none to do.
-// Qt's own tests switch it on through the platform's private interface;
-// without its headers, its three exported names are declared here.
-class QPlatformAccessibility {
-public:
-    void setActive(bool active);
-};
-class QPlatformIntegration {
-public:
-    QPlatformAccessibility* accessibility() const;
-};
-class QGuiApplicationPrivate {
-public:
-    static QPlatformIntegration* platform_integration;
-};
-
+// switches its platform accessibility on; the tests switch it on the same
+// way, through the platform's own (private) interface.
 namespace {
 
 void listenAsAScreenReader(bool on)
 {
-    QGuiApplicationPrivate::platform_integration->accessibility()->setActive(on);
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    ASSERT_NE(platform, nullptr);
+    platform->setActive(on);
     ASSERT_EQ(QAccessible::isActive(), on);
 }
 

@@ -89,8 +89,8 @@ void expectVisibleFocus(QWidget* control, QWidget* elsewhere)
     EXPECT_EQ(c.weak, 0) << "weakest change " << c.weakest << ":1 of " << c.pixels << " pixels";
 }
 
-// Offscreen, as the others so named: the controls are focused at once,
-// before a window system activates the page they are on.
+// Offscreen: the controls are focused at once, before a window system
+// activates the page they are on.
 TEST(FocusIndicator, EveryTaskButtonOnTheMenuOffscreen)
 {
     test::startProgram();
@@ -102,6 +102,7 @@ TEST(FocusIndicator, EveryTaskButtonOnTheMenuOffscreen)
     }
 }
 
+// Offscreen: each page's controls are focused at once, before a window system activates it.
 TEST(FocusIndicator, SolveMenuAndListingOnEveryTaskPageOffscreen)
 {
     test::startProgram();
@@ -179,6 +180,7 @@ TEST(FocusIndicator, TheListingsCaretStandsOutOnTheEdgesOfLetters)
     }
 }
 
+// Offscreen: the Tab key goes at once, before a window system activates the menu.
 TEST(FocusIndicator, TheTabKeyShowsWhereTheFocusWentOffscreen)
 {
     test::startProgram();
@@ -194,6 +196,7 @@ TEST(FocusIndicator, TheTabKeyShowsWhereTheFocusWentOffscreen)
     EXPECT_EQ(c.weak, 0);
 }
 
+// Offscreen: the click and the key go at once, before a window system activates the page.
 TEST(FocusIndicator, TheFirstKeyShowsTheWholeRingOfAControlFocusedByTheMouseOffscreen)
 {
     // Focused by a click, the listing shows no ring until a key is pressed;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,18 @@ struct Piece {
     std::function<void()> set;
     std::function<bool()> present;
 };
+
+void expectGoneAfterAReset(const Piece& piece)
+{
+    SCOPED_TRACE(piece.name);
+    piece.set();
+    // Seen without a reset, so the check below can tell.
+    EXPECT_TRUE(piece.present());
+    piece.set();
+    test::resetState();
+    EXPECT_FALSE(piece.present());
+    test::resetState();
+}
 
 TEST(StartUpState, EveryPieceThatOutlivesATestIsReset)
 {
@@ -76,12 +89,6 @@ TEST(StartUpState, EveryPieceThatOutlivesATestIsReset)
              return rt::showsKeyboardFocus(button);
          }},
         {"the program's icon", [] { test::startProgram(); }, [] { return !QApplication::windowIcon().isNull(); }},
-        {"a frame learnt",
-         [] {
-             test::startProgram();
-             QCoreApplication::processEvents();
-         },
-         [] { return !rt::testing::learntFrame().isNull(); }},
         {"Qt's Russian texts", [] { rt::installQtTranslation(); },
          [] { return QCoreApplication::translate("QWidgetTextControl", "&Undo") != "&Undo"; }},
         {"a scheme change",
@@ -96,16 +103,27 @@ TEST(StartUpState, EveryPieceThatOutlivesATestIsReset)
         {"the clipboard", [] { QGuiApplication::clipboard()->setText("x"); },
          [] { return !QGuiApplication::clipboard()->text().isEmpty(); }},
     };
-    for (const Piece& piece : pieces) {
-        SCOPED_TRACE(piece.name);
-        piece.set();
-        // Seen without a reset, so the check below can tell.
-        EXPECT_TRUE(piece.present());
-        piece.set();
-        test::resetState();
-        EXPECT_FALSE(piece.present());
-        test::resetState();
-    }
+    for (const Piece& piece : pieces)
+        expectGoneAfterAReset(piece);
+}
+
+// A window manager frames a window a little after its show; with none, as
+// on a bare X server, there is no frame to learn.
+TEST(StartUpState, AFrameLearntIsReset)
+{
+    const auto learnt = [] { return !rt::testing::learntFrame().isNull(); };
+    test::startProgram();
+    QWindow* menu = test::pageOf(1).windowHandle();
+    ASSERT_NE(menu, nullptr);
+    if (!QTest::qWaitFor([menu] { return !menu->frameMargins().isNull(); }, 3000))
+        GTEST_SKIP() << "no window manager frames the windows here";
+    test::resetState();
+    expectGoneAfterAReset({"a frame learnt",
+                           [&] {
+                               test::startProgram();
+                               (void)QTest::qWaitFor(learnt, 3000);
+                           },
+                           learnt});
 }
 
 TEST(StartUpState, TheRunTimeLayerIsNotResetUnderARunningProgram)
