@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalBlocker>
 
 #include <limits>
 
@@ -114,15 +115,36 @@ private:
         return typesText(e) && refused(characters(e->text()), EntryWay::Typed);
     }
 
-    // As the line edit's own paste does it, in place of the selection, with
-    // the one read of the clipboard. (Undo takes it back together with the
-    // typing next to it: the line edit has no public way to keep it apart.)
+    // As the line edit's own paste does it, in place of the selection and
+    // as an undo step of its own, with the one read of the clipboard.
     void paste(QClipboard::Mode mode)
     {
         const QString text = QGuiApplication::clipboard()->text(mode);
         if ((text.isEmpty() && !edit_->hasSelectedText()) || refused(characters(text), EntryWay::Pasted))
             return;
+        if (!edit_->hasSelectedText())
+            endUndoStep();  // a selection made ended it, and a move would lose it
         edit_->insert(text);
+        endUndoStep();
+    }
+
+    // The line edit ends the undo step being typed when its cursor moves,
+    // and has no other public way to; a move there and back does it. Its
+    // line control's signals are held meanwhile, so no screen reader hears
+    // the cursor move.
+    void endUndoStep()
+    {
+        if (edit_->text().isEmpty())
+            return;
+        QObject* control = nullptr;
+        for (QObject* child : edit_->children()) {
+            if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
+                control = child;
+        }
+        const QSignalBlocker quiet(control);
+        const int at = edit_->cursorPosition();
+        edit_->setCursorPosition(at > 0 ? at - 1 : at + 1);
+        edit_->setCursorPosition(at);
     }
 
     // Whether the line edit takes the key's text as typed input, by its rules.

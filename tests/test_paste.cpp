@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -462,6 +463,44 @@ TEST(EntryField, ReadsThePastedTextOnce)
             EXPECT_EQ(reads, way == Way::ContextMenu ? 2 : 1);
             EXPECT_TRUE(seen == (text.size() > kLimit ? QStringLiteral("12") : "12" + text));
         }
+    }
+}
+
+// A paste is an undo step of its own and moves the cursor once, as a plain
+// line edit's own paste: typing before and after it is undone apart.
+TEST(EntryField, UndoesAPasteAsOneStep)
+{
+    const auto steps = [](QLineEdit& edit, const std::function<void()>& paste) {
+        QTest::keyClicks(&edit, "ab");
+        QSignalSpy moves(&edit, &QLineEdit::cursorPositionChanged);
+        paste();
+        const qsizetype movesByPaste = moves.size();
+        QTest::keyClicks(&edit, "c");
+        QStringList seen{edit.text()};
+        while (edit.isUndoAvailable()) {
+            edit.undo();
+            seen << edit.text();
+        }
+        return std::make_pair(seen, movesByPaste);
+    };
+    QLineEdit plain;
+    QGuiApplication::clipboard()->setText(QStringLiteral("xy"));
+    const auto expected = steps(plain, [&] { plain.paste(); });
+    ASSERT_EQ(expected.first, QStringList({"abxyc", "abxy", "ab", ""}));
+    const bool selection = QGuiApplication::clipboard()->supportsSelection();
+    for (const Way way : {Way::CtrlV, Way::ShiftInsert, Way::ContextMenu, Way::MiddleClick}) {
+        if (way == Way::MiddleClick && !selection)
+            continue;
+        SCOPED_TRACE(int(way));
+        test::startProgram();
+        std::pair<QStringList, qsizetype> seen;
+        PromptHand hand([&](QInputDialog&, QLineEdit& edit) {
+            edit.clear();
+            seen = steps(edit, [&] { insertBy(way, edit, QStringLiteral("xy")); });
+        });
+        rt::DialogServices real;
+        real.prompt("", "", "");
+        EXPECT_EQ(seen, expected);
     }
 }
 
