@@ -5,10 +5,15 @@
 class QAccessibleInterface;
 class QObject;
 class QString;
+class QWidget;
 
 namespace rt {
 
 // The accessibility factory for pages and their printed text.
 QAccessibleInterface* screenReaderView(const QString& className, QObject* object);
+
+// Has a screen reader say `text` now, as a notification of the window that
+// `near` is in; nothing is drawn. Does nothing when no screen reader listens.
+void announce(QWidget* near, const QString& text);
 
 }  // namespace rt
