@@ -143,7 +143,7 @@ void preparePages()
     static const bool once = [] {
         installFontSubstitutes();
         qApp->installEventFilter(new SchemeForwarder(qApp));
-        QAccessible::installFactory(screenReaderView);
+        installScreenReaderViews();
         installActivationKeeper();
         return true;
     }();
@@ -282,7 +282,7 @@ qsizetype Page::printedLength() const
 void Page::announcePrinted(qsizetype before)
 {
     // With no screen reader listening there is no one to build the event for.
-    if (!printedTextObject_ || !QAccessible::isActive())
+    if (!printedTextObject_ || !screenReaderListens())
         return;
     const qsizetype added = printedLength() - before;
     if (added <= 0)

@@ -1,5 +1,7 @@
 #include "promptentry.h"
 
+#include "readerview.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -155,6 +157,7 @@ private:
         note_->setText(way == Pasted ? QStringLiteral("Не вставлено: текст стал бы длиннее %1 знаков.").arg(limit)
                                      : QStringLiteral("Не введено: текст стал бы длиннее %1 знаков.").arg(limit));
         note_->show();
+        announce(note_, note_->text());  // the focus stays in the field, where a screen reader listens
     }
 
     QInputDialog& dialog_;

@@ -407,9 +407,30 @@ QAccessibleInterface* screenReaderView(const QString&, QObject* object)
     return nullptr;
 }
 
+namespace {
+bool readerCame = false;
+
+class ReaderWatch : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override { readerCame = active; }
+};
+}  // namespace
+
+void installScreenReaderViews()
+{
+    static ReaderWatch watch;
+    QAccessible::installFactory(screenReaderView);
+    QAccessible::installActivationObserver(&watch);
+}
+
+bool screenReaderListens()
+{
+    return readerCame || QAccessible::isActive();
+}
+
 void announce(QWidget* near, const QString& text)
 {
-    if (!near || text.trimmed().isEmpty() || !QAccessible::isActive())
+    if (!near || text.trimmed().isEmpty() || !screenReaderListens())
         return;
     QWidget* window = near->window();
     Announcement* announcement = nullptr;

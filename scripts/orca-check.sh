@@ -73,7 +73,7 @@ for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]
 
 debug="$logs/orca-debug.log"
 rm -f "$debug"
-orca --replace --debug-file="$debug" >"$logs/orca.log" 2>&1 &
+orca --debug-file="$debug" >"$logs/orca.log" 2>&1 &
 pids+=($!)
 
 # Waits until Orca's log has a line matching $1 after line $2, at most $3 s.
