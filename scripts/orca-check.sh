@@ -10,8 +10,9 @@
 #
 # By default build/zorvat and build/orca-check/. Needs the Debian packages
 # xvfb, openbox, dbus, at-spi2-core, orca, speech-dispatcher, xdotool and
-# locales. Exit status 0 when Orca spoke the statement in flat review and
-# the answer after the run's last Enter without a review key.
+# locales. Exit status 0 when Orca spoke the answer after the run's last
+# Enter without a review key, and the statement in flat review, by line
+# and whole.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/zorvat}")
@@ -142,13 +143,13 @@ step "3 Return" "Введите" 1
 step "5 Return" "Введите" 1
 step "7 Return" "Введите" 1
 step "9 Return" "Решение" 3
-# Flat review: to the top, line by line down, then the current object.
-step "Insert+KP_Home" "" 0.5
-for _ in $(seq 12); do step "KP_Page_Up" "" 0.5; done
+# Flat review: to the top, down to the statement's first line, the object
+# there (the statement whole), then on line by line.
 step "Insert+KP_Home" "" 0.5
 step "KP_Page_Up" "" 0.5
-step "KP_Right" "" 0.5
-step "Insert+KP_Begin" "" 2
+step "KP_Page_Up" "" 0.5
+step "Insert+KP_Begin" "" 1
+for _ in $(seq 8); do step "KP_Page_Up" "" 0.5; done
 
 # What Orca said after each key, by the times in its log; then the checks.
 status=0
@@ -176,10 +177,13 @@ with open(out, "w") as f:
 print(open(out).read(), end="")
 last_enter = max(k for k, (_, key) in enumerate(keys) if key.endswith("Return"))
 after_run = " ".join(heard[last_enter])
-review = " ".join(t for k in heard if k > last_enter for t in heard[k])
+reviewed = [t for k in heard if k > last_enter for t in heard[k]]
+by_line = [t for t in reviewed if t.startswith("'Дан целочисленный массив") and "градусов" not in t]
+whole = [t for t in reviewed if "Дан целочисленный массив" in t and "градусов" in t]
 failures = 0
 for ok, what in (("otwet 9" in after_run, "the answer is spoken after the last Enter, before any review key"),
-                 ("Дан целочисленный массив" in review, "flat review speaks the statement")):
+                 (bool(by_line), "flat review speaks the statement a line at a time"),
+                 (bool(whole), "object review (Insert+KP_5) speaks the statement whole")):
     print(("ok    " if ok else "FAIL  ") + what)
     failures += not ok
 sys.exit(1 if failures else 0)
