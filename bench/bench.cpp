@@ -300,7 +300,7 @@ int main(int argc, char** argv)
     Surface shortPage;
     for (int line = 0; line < 10; ++line)
         shortPage.Print("otwet", rt::semi, rt::Integer::checked(line));
-    report("line read by a screen reader, 10 lines", 0, lineRead(shortPage), "ms", "none; the floor");
+    report("screen-reader line read, 10 lines", 0, lineRead(shortPage), "ms", "none; the floor");
     report("  on a page of 10,000 lines", 0, lineRead(surface), "ms", "as on 10 lines");
 
     std::vector<double> bareMemory, textMemory, zorvatMemory;

@@ -3,28 +3,36 @@
 # user makes it, with what Orca says after each key. Everything runs on a
 # private X server (openbox), session bus, accessibility bus and speech
 # server (its dummy output: no sound card needed); what Orca says is taken
-# from its debug log, the "SPEECH OUTPUT" lines. In ru_RU.UTF-8, made in a
-# private directory when the system has no such locale.
+# from its debug log, the "SPEECH OUTPUT" lines.
 #
 #   bash scripts/orca-check.sh [path/to/zorvat] [log directory]
 #
 # By default build/zorvat and build/orca-check/. Needs the Debian packages
-# xvfb, openbox, dbus, at-spi2-core, orca, speech-dispatcher, xdotool and
-# locales. Exit status 0 when Orca spoke the answer after the run's last
-# Enter without a review key, and the statement in flat review, by line
-# and whole.
+# xvfb, openbox, dbus, at-spi2-core, orca, speech-dispatcher, xdotool,
+# xclip and locales. Exit status 0 when Orca spoke the answer after the run's last
+# Enter without a review key, the statement in flat review, by line and
+# whole, the menu's title, and a refused paste.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/zorvat}")
 logs=$(realpath -m "${2:-build/orca-check}")
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
 
+mkdir -p "$logs"
+# A session bus of its own, gone when the run ends; in ru_RU.UTF-8, made
+# once under the log directory when the system has no such locale.
 if [ -z "${ZORVAT_ORCA_SESSION:-}" ]; then
-  export ZORVAT_ORCA_SESSION=1
-  exec dbus-run-session -- bash "$0" "$program" "$logs"
+  locpath=
+  if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8'; then
+    mkdir -p "$logs/locale"
+    [ -d "$logs/locale/ru_RU.UTF-8" ] || localedef -i ru_RU -f UTF-8 "$logs/locale/ru_RU.UTF-8" 2>/dev/null ||
+      [ -d "$logs/locale/ru_RU.UTF-8" ]
+    locpath="$logs/locale"
+  fi
+  exec env ZORVAT_ORCA_SESSION=1 ${locpath:+LOCPATH="$locpath"} LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 \
+    dbus-run-session -- bash "$0" "$program" "$logs"
 fi
 
-mkdir -p "$logs"
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -45,12 +53,6 @@ AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 EOF
 
-if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8'; then
-  mkdir -p "$work/locale"
-  localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8"
-  export LOCPATH="$work/locale"
-fi
-export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$logs/xvfb.log" &
 pids+=($!)
@@ -135,6 +137,9 @@ pids+=($!)
 wait_log "SPEECH OUTPUT: 'Zorvat" 0 30 || { echo "Orca never spoke of the program" >&2; exit 2; }
 sleep 2
 
+# The menu's title in flat review, then Tab to the task.
+step "Insert+KP_Home" "" 0.5
+step "Insert+KP_Begin" "" 1
 tab_to "Задача 1" 25
 step "Return" "Задача 1\\." 1
 tab_to "Решение" 4
@@ -150,6 +155,13 @@ step "KP_Page_Up" "" 0.5
 step "KP_Page_Up" "" 0.5
 step "Insert+KP_Begin" "" 1
 for _ in $(seq 8); do step "KP_Page_Up" "" 0.5; done
+
+# Once more, with a paste one character too long for the entry.
+step "Return" "Введите" 1
+head -c 100001 /dev/zero | tr '\0' 7 | xclip -selection clipboard -quiet >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+step "ctrl+v" "Не вставлено" 2
 
 # What Orca said after each key, by the times in its log; then the checks.
 status=0
@@ -175,15 +187,19 @@ with open(out, "w") as f:
     for k, (when, key) in enumerate(keys):
         f.write("== %s\n" % key + "".join("   %s\n" % t for t in heard[k]))
 print(open(out).read(), end="")
-last_enter = max(k for k, (_, key) in enumerate(keys) if key.endswith("Return"))
+last_enter = next(k for k, (_, key) in enumerate(keys) if key == "9 Return")
 after_run = " ".join(heard[last_enter])
-reviewed = [t for k in heard if k > last_enter for t in heard[k]]
+reviewed = [t for k in heard if k > last_enter and keys[k][1].startswith(("Insert", "KP_")) for t in heard[k]]
 by_line = [t for t in reviewed if t.startswith("'Дан целочисленный массив") and "градусов" not in t]
 whole = [t for t in reviewed if "Дан целочисленный массив" in t and "градусов" in t]
+before_tab = [t for k in heard if keys[k][1].startswith("Insert") and k < 3 for t in heard[k]]
+pasted = [t for k in heard if keys[k][1] == "ctrl+v" for t in heard[k]]
 failures = 0
 for ok, what in (("otwet 9" in after_run, "the answer is spoken after the last Enter, before any review key"),
                  (bool(by_line), "flat review speaks the statement a line at a time"),
-                 (bool(whole), "object review (Insert+KP_5) speaks the statement whole")):
+                 (bool(whole), "object review (Insert+KP_5) speaks the statement whole"),
+                 (any("Сборник задач Zorvat" in t for t in before_tab), "flat review speaks the menu's title"),
+                 (any("Не вставлено: текст стал бы длиннее" in t for t in pasted), "the refused paste is spoken")):
     print(("ok    " if ok else "FAIL  ") + what)
     failures += not ok
 sys.exit(1 if failures else 0)
