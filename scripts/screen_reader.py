@@ -152,7 +152,7 @@ if check(statement is not None, 'the statement is described as "Условие �
     lines, offset = [], 0
     while offset < reader.characterCount:
         line, start, end = reader.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
-        lines.append((line, reader.getRangeExtents(start, end, pyatspi.DESKTOP_COORDS).y))
+        lines.append((line, reader.getRangeExtents(start, end, pyatspi.DESKTOP_COORDS)[1]))
         offset = max(end, offset + 1)
     check("".join(line for line, _ in lines) == whole, "its lines add up to it")
     tops = [y for _, y in lines]
