@@ -13,6 +13,7 @@
 #include "runtime/services.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -309,6 +310,28 @@ int main(int argc, char** argv)
         surfacePaint.push_back(millis([&] { surface.repaint(); }));
     }
     report("repaint, 10,000 printed lines", median(plainPaint), median(surfacePaint), "ms", "<= 8 ms");
+
+    // A screen reader reading one line of the printed text in the middle,
+    // as its review does: the line's bounds, its text and a character's place.
+    auto lineRead = [](rt::Page& page) {
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(page.printedTextObject())->textInterface();
+        const int middle = text->characterCount() / 2;
+        std::vector<double> times;
+        for (int k = 0; k < 200; ++k)
+            times.push_back(millis([&] {
+                int start = 0, end = 0;
+                text->textAtOffset(middle, QAccessible::LineBoundary, &start, &end);
+                text->text(start, end);
+                text->characterRect(middle);
+            }));
+        return median(times);
+    };
+    Surface shortPage;
+    for (int line = 0; line < 10; ++line)
+        shortPage.Print("otwet", rt::semi, rt::Integer::checked(line));
+    report("screen-reader line read, 10 lines", 0, lineRead(shortPage), "ms", "none; the floor");
+    report("  on a page of 10,000 lines", 0, lineRead(surface), "ms", "as on 10 lines");
 
     std::vector<double> bareMemory, textMemory, zorvatMemory;
     for (int k = 0; k < 3; ++k) {

@@ -66,7 +66,6 @@ QWidget* makeControl(const ControlLayout& c, QWidget* page)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFocusPolicy(Qt::NoFocus);
         label->setAutoFillBackground(!c.transparent);
-        label->setAccessibleDescription(c.caption);  // the text itself, under a short name
         return label;  // its text colour is the page's to set (applyColours)
     }
     case ControlKind::TextBox: {
@@ -137,7 +136,7 @@ void preparePages()
     static const bool once = [] {
         installFontSubstitutes();
         qApp->installEventFilter(new SchemeForwarder(qApp));
-        QAccessible::installFactory(screenReaderView);
+        installScreenReaderViews();
         installActivationKeeper();
         return true;
     }();
@@ -186,8 +185,14 @@ void Page::changeEvent(QEvent* event)
         // same colours again changes nothing, so this ends at once.
         if (event->type() == QEvent::PaletteChange)
             applyColours();
-        if (event->type() == QEvent::ActivationChange)
+        if (event->type() == QEvent::ActivationChange) {
             bounceLateActivation(this);
+            // After the focus event that the activation brings.
+            if (isActiveWindow() && !unheard_.isEmpty() && !sayQueued_) {
+                sayQueued_ = true;
+                QMetaObject::invokeMethod(this, &Page::sayPrinted, Qt::QueuedConnection);
+            }
+        }
     });
 }
 
@@ -198,7 +203,10 @@ void Page::buildControls()
     for (const ControlLayout& c : layout_.controls) {
         QWidget* w = buildControl(c, this);
         w->setObjectName(c.name);
-        w->setAccessibleName(c.accessibleName);
+        if (c.kind != ControlKind::Label)
+            w->setAccessibleName(c.accessibleName);
+        else if (c.accessibleName != c.caption)
+            w->setAccessibleDescription(c.accessibleName);  // a label is read as its text; this says what it is
         if (c.kind == ControlKind::Label)
             w->lower();  // a label lies beneath the windowed controls it meets
         if (c.cancel) {
@@ -266,7 +274,7 @@ qsizetype Page::printedLength() const
 void Page::announcePrinted(qsizetype before)
 {
     // With no screen reader listening there is no one to build the event for.
-    if (!printedTextObject_ || !QAccessible::isActive())
+    if (!printedTextObject_ || !screenReaderListens())
         return;
     const qsizetype added = printedLength() - before;
     if (added <= 0)
@@ -281,6 +289,22 @@ void Page::announcePrinted(qsizetype before)
         tail.prepend(lines[--line] + u'\n');
     QAccessibleTextInsertEvent event(printedTextObject_, int(before), tail.right(added));
     QAccessible::updateAccessibility(&event);
+    // A screen reader says only what is printed where the keyboard is, so
+    // the new lines are said once the page has it, which during a run is
+    // when the focus comes back after its last prompt.
+    unheard_ += tail.right(added);
+    if (!sayQueued_) {
+        sayQueued_ = true;
+        QMetaObject::invokeMethod(this, &Page::sayPrinted, Qt::QueuedConnection);
+    }
+}
+
+void Page::sayPrinted()
+{
+    sayQueued_ = false;
+    if (unheard_.isEmpty() || !isActiveWindow() || QApplication::activeModalWidget())
+        return;  // said at the next activation
+    announce(this, std::exchange(unheard_, QString()));
 }
 
 void Page::repaintLastLine()
@@ -378,8 +402,10 @@ void Page::hideEvent(QHideEvent* event)
         if (!event->spontaneous() && focusWidget())
             focus_ = focusWidget();
         placedWith_.reset();
-        if (!event->spontaneous())
+        if (!event->spontaneous()) {
+            unheard_.clear();  // what a page printed is not said on another one
             pageSwitched(this);
+        }
     });
 }
 

@@ -105,11 +105,15 @@ private:
     void repaintLastLine();
     // Tells a screen reader what a print statement added to the printed text.
     void announcePrinted(qsizetype before);
+    // Has a screen reader say the lines printed since it last said any.
+    void sayPrinted();
     void centreOnScreen(const QMargins& frame);
 
     PageLayout layout_;
     PageSurface surface_;
     QObject* printedTextObject_ = nullptr;
+    QString unheard_;  // printed, not yet said by a screen reader
+    bool sayQueued_ = false;
     QWidget* focus_ = nullptr;  // the control to focus at the next show
     bool shownOnce_ = false;
     // The frame the first show was placed with, until the real one is known.

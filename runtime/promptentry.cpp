@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "errors.h"
+#include "readerview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -238,6 +239,7 @@ private:
         }
         note_->setText(entryRefusal(way, kEntryLimit));
         note_->show();
+        announce(note_, note_->text());  // the focus stays in the field, where a screen reader listens
     }
 
     QInputDialog& dialog_;

@@ -37,7 +37,14 @@ void PageSurface::endLine()
     lines_.append(QVector<Run>{});
     transcript_.append(QString());
     ++length_;
+    lineStarts_.append(length_);
     x_ = 0;
+}
+
+int PageSurface::lineAt(qsizetype offset) const
+{
+    const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
+    return std::max(0, int(after - lineStarts_.begin()) - 1);
 }
 
 QRect PageSurface::lineRect(int line, int width) const

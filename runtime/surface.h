@@ -37,6 +37,11 @@ public:
     const QStringList& transcript() const { return transcript_; }
     // The characters of the transcript with its lines joined by one each.
     qsizetype length() const { return length_; }
+    // Where each transcript line starts in that joined text.
+    qsizetype lineStart(int line) const { return lineStarts_.at(line); }
+    // The line that holds `offset` of the joined text (its newline counts
+    // as the line's), the last line for an offset past the end.
+    int lineAt(qsizetype offset) const;
     int lineCount() const { return int(lines_.size()); }
     int lineHeight() const { return lineHeight_; }
     // The rectangle of one line, in page pixels.
@@ -53,6 +58,7 @@ private:
     int zoneWidth_ = 14 * 7;
     QVector<QVector<Run>> lines_{QVector<Run>{}};
     QStringList transcript_{QString()};
+    QVector<qsizetype> lineStarts_{0};
     qsizetype length_ = 0;
     int x_ = 0;
 };

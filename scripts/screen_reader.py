@@ -2,7 +2,8 @@
 """What a screen reader finds in a run of task 1, read over AT-SPI.
 
 Started by scripts/screen-reader.sh with the program already starting on
-its display: opens task 1 with the reader's press action, runs it by keys
+its display: opens task 1 with the reader's press action, reads its
+statement as text line by line, runs it by keys
 with the size 2 and the elements 5 and 7, then once more with an answer
 that is no number, and checks the names of the prompts, the printed text
 and its insertions, the focus path to the error box and the window roles.
@@ -139,6 +140,24 @@ button = wait_for(lambda: named(menu, "Задача 1", pyatspi.ROLE_PUSH_BUTTON
 press(button)
 page = wait_for(lambda: window("Задача 1"), "task 1's page")
 solve = wait_for(lambda: named(page, "Решение", pyatspi.ROLE_PUSH_BUTTON), 'the button "Решение"')
+
+# The statement is readable as text, a line at a time as it is drawn.
+statement = next((n for n in tree(page) if n.description == "Условие задачи"), None)
+if check(statement is not None, 'the statement is described as "Условие задачи"'):
+    reader = statement.queryText()
+    whole = reader.getText(0, -1)
+    print("      the statement: %r" % whole, flush=True)
+    check(whole.startswith("Дан целочисленный массив"), "the statement reads as its text")
+    check(statement.name == whole, "and is named by it")
+    lines, offset = [], 0
+    while offset < reader.characterCount:
+        line, start, end = reader.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+        lines.append((line, reader.getRangeExtents(start, end, pyatspi.DESKTOP_COORDS)[1]))
+        offset = max(end, offset + 1)
+    check("".join(line for line, _ in lines) == whole, "its lines add up to it")
+    tops = [y for _, y in lines]
+    check(len(lines) >= 3 and tops == sorted(set(tops)),
+          "each of its %d lines lies below the one before (%r)" % (len(lines), tops))
 pump(0.5)  # the window manager gives the page the keyboard
 
 for _ in range(6):

@@ -49,10 +49,10 @@ TEST(Accessible, EveryTaskPageNamesItsTaskAndControls)
         EXPECT_EQ(spoken(back), back->toolTip());
         EXPECT_EQ(spoken(page.control("Text1")), "Текст решения");
         QWidget* label = page.control("Label1");
-        EXPECT_EQ(spoken(label), "Условие задачи");
-        // The statement itself is still there to be read.
-        EXPECT_FALSE(spoken(label, QAccessible::Description).isEmpty());
-        EXPECT_EQ(spoken(label, QAccessible::Description), label->property("text").toString());
+        // The statement is read as itself, and said to be the statement.
+        EXPECT_FALSE(spoken(label).isEmpty());
+        EXPECT_EQ(spoken(label), label->property("text").toString());
+        EXPECT_EQ(spoken(label, QAccessible::Description), "Условие задачи");
     }
 }
 
