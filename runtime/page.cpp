@@ -145,7 +145,6 @@ void preparePages()
         installFontSubstitutes();
         qApp->installEventFilter(new SchemeForwarder(qApp));
         QAccessible::installFactory(screenReaderView);
-        installActivationKeeper();
         return true;
     }();
     (void)once;

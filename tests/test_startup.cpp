@@ -5,6 +5,7 @@
 
 #include "pages/forms.h"
 #include "pages/taskpage.h"
+#include "runtime/activation.h"
 #include "runtime/controls.h"
 
 #include <QApplication>
@@ -98,6 +99,12 @@ TEST(StartUpState, EveryPieceThatOutlivesATestIsReset)
              return nowIcon == icon;
          }},
         {"the program's icon", [] { test::startProgram(); }, [] { return !QApplication::windowIcon().isNull(); }},
+        {"an activation owed to the shown page",
+         [] {
+             test::startProgram();
+             test::click(1, "Command1");  // a switch, not yet settled
+         },
+         [] { return rt::testing::activationOwed(); }},
         {"a frame learnt",
          [] {
              test::startProgram();

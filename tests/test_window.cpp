@@ -10,13 +10,23 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <utility>
+
+#ifdef ZORVAT_X11
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#endif
 
 namespace {
 
@@ -397,6 +407,188 @@ INSTANTIATE_TEST_SUITE_P(
         FastCase{"task10TwiceAtOnce", false, {{1, "Command10"}, {11, "Command2"}, {1, "Command10"}}, 11, "Command2"},
         FastCase{"afterARunToTask1AndBack", true, {{18, "Command2"}, {1, "Command1"}, {2, "Command1"}}, 1, "Command1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- another program beside ours ------------------------------------------
+
+#ifdef ZORVAT_X11
+
+// The display as another client sees it, through our connection.
+class XView {
+public:
+    XView()
+    {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        c_ = x11 ? x11->connection() : nullptr;
+        if (c_)
+            root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    }
+
+    xcb_window_t inputFocus() const
+    {
+        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+        const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_NONE);
+        std::free(reply);
+        return focus;
+    }
+
+    std::optional<uint32_t> cardinal(xcb_window_t w, const char* property) const
+    {
+        xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, atom(property), XCB_GET_PROPERTY_TYPE_ANY, 0, 1), nullptr);
+        std::optional<uint32_t> value;
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+            value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        std::free(reply);
+        return value;
+    }
+    std::optional<uint32_t> rootCardinal(const char* property) const { return cardinal(root_, property); }
+
+    bool windowManagerRuns() const { return rootCardinal("_NET_SUPPORTING_WM_CHECK").value_or(0) != 0; }
+
+    // A pager's request to the window manager, granted as the user's own.
+    void ask(const char* type, xcb_window_t window, uint32_t first, uint32_t second = 0) const
+    {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom(type);
+        message.data.data32[0] = first;
+        message.data.data32[1] = second;
+        xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(c_);
+    }
+
+    // The user brings `page` to the front, as from the task bar.
+    void activate(QWidget& page) const
+    {
+        if (windowManagerRuns()) {
+            ask("_NET_ACTIVE_WINDOW", xcb_window_t(page.winId()), 2, XCB_CURRENT_TIME);
+        } else {
+            xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, xcb_window_t(page.winId()), XCB_CURRENT_TIME);
+            xcb_flush(c_);
+        }
+    }
+
+    void showDesktop(uint32_t desktop) const { ask("_NET_CURRENT_DESKTOP", root_, desktop, XCB_CURRENT_TIME); }
+
+private:
+    xcb_atom_t atom(const char* name) const
+    {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    }
+
+    xcb_connection_t* c_ = nullptr;
+    xcb_window_t root_ = 0;
+};
+
+// A plain window of another process, which takes the focus when told.
+class OtherProgram {
+public:
+    OtherProgram()
+    {
+        process_.start(QStringLiteral(ZORVAT_OTHER_CLIENT), {});
+        if (process_.waitForStarted(5000) && process_.waitForReadyRead(5000))
+            window_ = process_.readLine().trimmed().toUInt();
+    }
+    ~OtherProgram()
+    {
+        process_.closeWriteChannel();  // its end
+        if (!process_.waitForFinished(3000))
+            process_.kill();
+        process_.waitForFinished(1000);
+    }
+
+    xcb_window_t window() const { return window_; }
+    void takeFocus()
+    {
+        process_.write("focus\n");
+        process_.waitForBytesWritten(1000);
+    }
+
+private:
+    QProcess process_;
+    xcb_window_t window_ = 0;
+};
+
+bool waitActive(rt::Page& page)
+{
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &page; }, 3000);
+}
+
+constexpr int kDelaysMs[] = {0, 150, 300, 600};
+// Well past every retry of ours and Qt's late report of a lost focus.
+constexpr int kLookAgainMs = 1500;
+
+// The user goes to another program at once or a little after a switch:
+// the keyboard stays there.
+TEST(PageSwitch, AnotherProgramKeepsTheFocusTheUserGaveIt)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs a real X server";
+    const XView x;
+    test::startProgram();
+    rt::Page& menu = test::pageOf(1);
+    ASSERT_TRUE(waitActive(menu));
+    OtherProgram other;
+    ASSERT_NE(other.window(), 0u) << "the other program did not start";
+    x.activate(menu);
+    ASSERT_TRUE(waitActive(menu));
+    for (int delayMs : kDelaysMs) {
+        SCOPED_TRACE(delayMs);
+        test::click(1, "Command10");
+        rt::Page& task = test::pageOf(11);
+        // From the moment the page is on the screen: the user sees it, then turns away.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return task.windowHandle()->isExposed(); }, 3000));
+        if (delayMs)
+            QTest::qWait(delayMs);
+        other.takeFocus();
+        QTest::qWait(kLookAgainMs);
+        EXPECT_EQ(x.inputFocus(), other.window()) << "after " << delayMs << " ms";
+        EXPECT_FALSE(task.isActiveWindow());
+        test::click(11, pages::menuButtonName(11));
+        x.activate(menu);
+        ASSERT_TRUE(waitActive(menu));
+    }
+}
+
+// The user moves to another desktop right after a switch: the page stays
+// on its own, and the user on the new one.
+TEST(PageSwitch, AMoveToAnotherDesktopLeavesThePageOnItsOwn)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs a real X server";
+    const XView x;
+    if (x.rootCardinal("_NET_NUMBER_OF_DESKTOPS").value_or(1) < 2)
+        GTEST_SKIP() << "needs a window manager with two desktops";
+    test::startProgram();
+    rt::Page& menu = test::pageOf(1);
+    ASSERT_TRUE(waitActive(menu));
+    for (int delayMs : kDelaysMs) {
+        SCOPED_TRACE(delayMs);
+        test::click(1, "Command10");
+        rt::Page& task = test::pageOf(11);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return task.windowHandle()->isExposed(); }, 3000));
+        if (delayMs)
+            QTest::qWait(delayMs);
+        x.showDesktop(1);
+        QTest::qWait(kLookAgainMs);
+        EXPECT_EQ(x.rootCardinal("_NET_CURRENT_DESKTOP"), 1u) << "after " << delayMs << " ms";
+        EXPECT_EQ(x.cardinal(xcb_window_t(task.winId()), "_NET_WM_DESKTOP"), 0u);
+        x.showDesktop(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return x.rootCardinal("_NET_CURRENT_DESKTOP") == 0u; }, 3000));
+        test::click(11, pages::menuButtonName(11));
+        x.activate(menu);
+        ASSERT_TRUE(waitActive(menu));
+    }
+}
+
+#endif
 
 // --- first show ---------------------------------------------------------
 
