@@ -114,6 +114,8 @@ private:
     bool shownOnce_ = false;
     // The frame the first show was placed with, until the real one is known.
     std::optional<QMargins> placedWith_;
+    // Its own rectangle, frame excluded, when the program hid it.
+    std::optional<QRect> hiddenAt_;
 };
 
 }  // namespace rt

@@ -446,15 +446,14 @@ public:
     bool windowManagerRuns() const { return rootCardinal("_NET_SUPPORTING_WM_CHECK").value_or(0) != 0; }
 
     // A pager's request to the window manager, granted as the user's own.
-    void ask(const char* type, xcb_window_t window, uint32_t first, uint32_t second = 0) const
+    void ask(const char* type, xcb_window_t window, std::initializer_list<uint32_t> data) const
     {
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
         message.window = window;
         message.type = atom(type);
-        message.data.data32[0] = first;
-        message.data.data32[1] = second;
+        std::copy(data.begin(), data.end(), message.data.data32);
         xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                        reinterpret_cast<const char*>(&message));
         xcb_flush(c_);
@@ -464,14 +463,22 @@ public:
     void activate(QWidget& page) const
     {
         if (windowManagerRuns()) {
-            ask("_NET_ACTIVE_WINDOW", xcb_window_t(page.winId()), 2, XCB_CURRENT_TIME);
+            ask("_NET_ACTIVE_WINDOW", xcb_window_t(page.winId()), {2, XCB_CURRENT_TIME});
         } else {
             xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, xcb_window_t(page.winId()), XCB_CURRENT_TIME);
             xcb_flush(c_);
         }
     }
 
-    void showDesktop(uint32_t desktop) const { ask("_NET_CURRENT_DESKTOP", root_, desktop, XCB_CURRENT_TIME); }
+    void showDesktop(uint32_t desktop) const { ask("_NET_CURRENT_DESKTOP", root_, {desktop, XCB_CURRENT_TIME}); }
+
+    // The user drags the page's frame to `frame`, as a pager does it.
+    void moveFrame(QWidget& page, QPoint frame) const
+    {
+        const uint32_t northWest = 1, xAndY = 3u << 8, byTheUser = 2u << 12;
+        ask("_NET_MOVERESIZE_WINDOW", xcb_window_t(page.winId()),
+            {northWest | xAndY | byTheUser, uint32_t(frame.x()), uint32_t(frame.y())});
+    }
 
 private:
     xcb_atom_t atom(const char* name) const
@@ -590,6 +597,71 @@ TEST(PageSwitch, AMoveToAnotherDesktopLeavesThePageOnItsOwn)
 
 #endif
 
+// --- the place of a page ---------------------------------------------------
+
+// Until the window system has shown, framed and placed the page.
+void settleOnScreen(rt::Page& page)
+{
+    QCoreApplication::processEvents();
+    if (QGuiApplication::platformName() == u"offscreen")
+        return;
+    (void)QTest::qWaitFor([&] { return page.windowHandle()->isExposed(); }, 3000);
+    // None without a window manager: once one has framed a page, it frames every page at once.
+    const bool framing = !rt::testing::learntFrame().isNull();
+    (void)QTest::qWaitFor([&] { return page.frameGeometry() != page.geometry(); }, framing ? 1000 : 300);
+    QTest::qWait(300);
+}
+
+// The user moves the page's frame to `to`: with the window manager's own
+// move where there is one.
+void moveAsTheUser(rt::Page& page, QPoint to)
+{
+#ifdef ZORVAT_X11
+    if (QGuiApplication::platformName() == u"xcb" && XView().windowManagerRuns()) {
+        XView().moveFrame(page, to);
+        (void)QTest::qWaitFor([&] { return page.frameGeometry().topLeft() == to; }, 2000);
+        settleOnScreen(page);
+        return;
+    }
+#endif
+    page.move(to);
+    settleOnScreen(page);
+}
+
+// Every return to the menu, and to a task page, shows the frame exactly
+// where it was when the page was hidden: where the first show put it, and
+// where the user moved it since.
+TEST(PagePlace, APageShownAgainHasItsFrameWhereItWasHidden)
+{
+    test::startProgram();
+    rt::Page& menu = test::pageOf(1);
+    settleOnScreen(menu);
+    struct Start {
+        const char* what;
+        std::optional<QPoint> movedTo;
+    };
+    for (const Start& start : {Start{"as first shown", std::nullopt}, Start{"moved by the user", QPoint(50, 60)}}) {
+        SCOPED_TRACE(start.what);
+        if (start.movedTo) {
+            moveAsTheUser(menu, *start.movedTo);
+            ASSERT_EQ(menu.frameGeometry().topLeft(), *start.movedTo);
+        }
+        const QRect menuFrame = menu.frameGeometry();
+        std::optional<QRect> taskFrame;
+        for (int trip = 1; trip <= 5; ++trip) {
+            test::click(1, "Command1");
+            rt::Page& task = test::pageOf(2);
+            settleOnScreen(task);
+            if (taskFrame)
+                EXPECT_EQ(task.frameGeometry(), *taskFrame) << "task page, trip " << trip;
+            taskFrame = task.frameGeometry();
+            test::click(2, pages::menuButtonName(2));
+            settleOnScreen(menu);
+            EXPECT_EQ(menu.frameGeometry(), menuFrame) << "menu, trip " << trip;
+        }
+    }
+}
+
 // --- first show ---------------------------------------------------------
 
 // Along each axis the whole window, frame included, is centred on the
@@ -621,7 +693,7 @@ void expectPlacedOnItsScreen(rt::Page& page)
 }
 
 // Also run on two screens, the first wider than every page (see CMakeLists.txt).
-TEST(FirstShow, EveryPageIsCentredOrKeepsItsCornerOnTheScreen)
+TEST(PagePlace, FirstShowCentresEveryPageOrKeepsItsCornerOnTheScreen)
 {
     test::startProgram();
     SCOPED_TRACE("Form1");
@@ -634,7 +706,7 @@ TEST(FirstShow, EveryPageIsCentredOrKeepsItsCornerOnTheScreen)
     }
 }
 
-TEST(FirstShow, OnASmallerSecondScreenTheCornerStaysOnThatScreen)
+TEST(PagePlace, FirstShowOnASmallerSecondScreenKeepsTheCornerOnThatScreen)
 {
     if (QGuiApplication::screens().size() < 2)
         GTEST_SKIP() << "needs the two-screen platform configuration";
