@@ -7,17 +7,19 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 #ifdef ZORVAT_X11
@@ -528,44 +530,53 @@ bool waitActive(rt::Page& page)
     return QTest::qWaitFor([&] { return QApplication::activeWindow() == &page; }, 3000);
 }
 
-constexpr int kDelaysMs[] = {0, 150, 300, 600};
-// Well past every retry of ours and Qt's late report of a lost focus.
-constexpr int kLookAgainMs = 1500;
-
-// The user goes to another program at once or a little after a switch:
-// the keyboard stays there.
-TEST(PageSwitch, AnotherProgramKeepsTheFocusTheUserGaveIt)
+// Right after a switch to task 10's page, at once or a little later, the
+// user acts outside it; well past every retry of ours and Qt's late report
+// of a lost focus, what the user did still holds. From the moment the page
+// is on the screen: the user sees it, then turns away.
+void afterEachSwitch(const XView& x, const std::function<void(rt::Page&)>& act,
+                     const std::function<void(rt::Page&)>& check, const std::function<void(rt::Page&)>& undo = {})
 {
-    if (QGuiApplication::platformName() != u"xcb")
-        GTEST_SKIP() << "needs a real X server";
-    const XView x;
-    test::startProgram();
     rt::Page& menu = test::pageOf(1);
     ASSERT_TRUE(waitActive(menu));
-    OtherProgram other;
-    ASSERT_NE(other.window(), 0u) << "the other program did not start";
-    x.activate(menu);
-    ASSERT_TRUE(waitActive(menu));
-    for (int delayMs : kDelaysMs) {
-        SCOPED_TRACE(delayMs);
+    for (int delayMs : {0, 150, 300, 600}) {
+        SCOPED_TRACE(std::to_string(delayMs) + " ms after the switch");
         test::click(1, "Command10");
         rt::Page& task = test::pageOf(11);
-        // From the moment the page is on the screen: the user sees it, then turns away.
         ASSERT_TRUE(QTest::qWaitFor([&] { return task.windowHandle()->isExposed(); }, 3000));
         if (delayMs)
             QTest::qWait(delayMs);
-        other.takeFocus();
-        QTest::qWait(kLookAgainMs);
-        EXPECT_EQ(x.inputFocus(), other.window()) << "after " << delayMs << " ms";
-        EXPECT_FALSE(task.isActiveWindow());
+        act(task);
+        QTest::qWait(1500);
+        check(task);
+        if (undo)
+            undo(task);
         test::click(11, pages::menuButtonName(11));
         x.activate(menu);
         ASSERT_TRUE(waitActive(menu));
     }
 }
 
-// The user moves to another desktop right after a switch: the page stays
-// on its own, and the user on the new one.
+// The user goes to another program: the keyboard stays there.
+TEST(PageSwitch, AnotherProgramKeepsTheFocusTheUserGaveIt)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs a real X server";
+    const XView x;
+    test::startProgram();
+    ASSERT_TRUE(waitActive(test::pageOf(1)));
+    OtherProgram other;
+    ASSERT_NE(other.window(), 0u) << "the other program did not start";
+    afterEachSwitch(
+        x, [&](rt::Page&) { other.takeFocus(); },
+        [&](rt::Page& task) {
+            EXPECT_EQ(x.inputFocus(), other.window());
+            EXPECT_FALSE(task.isActiveWindow());
+        });
+}
+
+// The user moves to another desktop: the page stays on its own, and the
+// user on the new one.
 TEST(PageSwitch, AMoveToAnotherDesktopLeavesThePageOnItsOwn)
 {
     if (QGuiApplication::platformName() != u"xcb")
@@ -574,25 +585,38 @@ TEST(PageSwitch, AMoveToAnotherDesktopLeavesThePageOnItsOwn)
     if (x.rootCardinal("_NET_NUMBER_OF_DESKTOPS").value_or(1) < 2)
         GTEST_SKIP() << "needs a window manager with two desktops";
     test::startProgram();
-    rt::Page& menu = test::pageOf(1);
-    ASSERT_TRUE(waitActive(menu));
-    for (int delayMs : kDelaysMs) {
-        SCOPED_TRACE(delayMs);
-        test::click(1, "Command10");
-        rt::Page& task = test::pageOf(11);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return task.windowHandle()->isExposed(); }, 3000));
-        if (delayMs)
-            QTest::qWait(delayMs);
-        x.showDesktop(1);
-        QTest::qWait(kLookAgainMs);
-        EXPECT_EQ(x.rootCardinal("_NET_CURRENT_DESKTOP"), 1u) << "after " << delayMs << " ms";
-        EXPECT_EQ(x.cardinal(xcb_window_t(task.winId()), "_NET_WM_DESKTOP"), 0u);
-        x.showDesktop(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return x.rootCardinal("_NET_CURRENT_DESKTOP") == 0u; }, 3000));
-        test::click(11, pages::menuButtonName(11));
-        x.activate(menu);
-        ASSERT_TRUE(waitActive(menu));
-    }
+    afterEachSwitch(
+        x, [&](rt::Page&) { x.showDesktop(1); },
+        [&](rt::Page& task) {
+            EXPECT_EQ(x.rootCardinal("_NET_CURRENT_DESKTOP"), 1u);
+            EXPECT_EQ(x.cardinal(xcb_window_t(task.winId()), "_NET_WM_DESKTOP"), 0u);
+        },
+        [&](rt::Page&) {
+            x.showDesktop(0);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return x.rootCardinal("_NET_CURRENT_DESKTOP") == 0u; }, 3000));
+        });
+}
+
+// The user minimizes the page: it stays minimized.
+TEST(PageSwitch, APageMinimizedRightAfterASwitchStaysMinimized)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs a real X server";
+    const XView x;
+    if (!x.windowManagerRuns())
+        GTEST_SKIP() << "needs a window manager to minimize the page";
+    test::startProgram();
+    constexpr uint32_t kIconic = 3;
+    afterEachSwitch(
+        x, [&](rt::Page& task) { x.ask("WM_CHANGE_STATE", xcb_window_t(task.winId()), {kIconic}); },
+        [&](rt::Page& task) {
+            EXPECT_EQ(x.cardinal(xcb_window_t(task.winId()), "WM_STATE"), kIconic);
+            EXPECT_FALSE(task.isActiveWindow());
+        },
+        [&](rt::Page& task) {
+            x.activate(task);
+            ASSERT_TRUE(waitActive(task));
+        });
 }
 
 #endif
