@@ -323,13 +323,15 @@ void Page::setVisible(bool visible)
     // A window manager that lets go of a hidden window can leave it where
     // its frame was, and Qt then takes that for the window's own place: shown
     // again there, the frame would go up and left by its own size. So a page
-    // shown again asks for the place it had when hidden, its frame around it.
+    // the window system moved while hidden asks for the place it had when
+    // hidden, its frame around it (a move of the program's own stays).
     if (!visible && isVisible() && shownOnce_) {
         hiddenAt_ = geometry();
     } else if (visible && !isVisible()) {
-        if (hiddenAt_ && geometry() != *hiddenAt_)
+        if (hiddenAt_ && letGoAt_ && geometry() == *letGoAt_)
             setGeometry(*hiddenAt_);
         hiddenAt_.reset();
+        letGoAt_.reset();
     }
     QWidget::setVisible(visible);
 }
@@ -355,9 +357,8 @@ void Page::centreOnScreen(const QMargins& frame)
 void Page::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    // Moved by the program while hidden: shown where it was moved to.
-    if (hiddenAt_ && !event->spontaneous())
-        hiddenAt_ = geometry();
+    if (hiddenAt_ && isHidden() && event->spontaneous())
+        letGoAt_ = geometry();
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     if (frame.isNull())
         return;  // not framed (yet), or no window manager
