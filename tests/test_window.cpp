@@ -670,18 +670,26 @@ TEST(PagePlace, APageShownAgainHasItsFrameWhereItWasHidden)
             moveAsTheUser(menu, *start.movedTo);
             ASSERT_EQ(menu.frameGeometry().topLeft(), *start.movedTo);
         }
-        const QRect menuFrame = menu.frameGeometry();
-        std::optional<QRect> taskFrame;
+        // The window and its frame: a loaded window system can tell Qt of
+        // the frame a moment after the window's own place.
+        const auto place = [](rt::Page& page) { return std::pair{page.geometry(), page.frameGeometry()}; };
+        const auto expectPlace = [&](rt::Page& page, const std::pair<QRect, QRect>& was, const char* what, int trip) {
+            (void)QTest::qWaitFor([&] { return place(page) == was; }, 2000);
+            EXPECT_EQ(page.geometry(), was.first) << what << ", trip " << trip;
+            EXPECT_EQ(page.frameGeometry(), was.second) << what << ", trip " << trip;
+        };
+        const auto menuPlace = place(menu);
+        std::optional<std::pair<QRect, QRect>> taskPlace;
         for (int trip = 1; trip <= 5; ++trip) {
             test::click(1, "Command1");
             rt::Page& task = test::pageOf(2);
             settleOnScreen(task);
-            if (taskFrame)
-                EXPECT_EQ(task.frameGeometry(), *taskFrame) << "task page, trip " << trip;
-            taskFrame = task.frameGeometry();
+            if (taskPlace)
+                expectPlace(task, *taskPlace, "task page", trip);
+            taskPlace = place(task);
             test::click(2, pages::menuButtonName(2));
             settleOnScreen(menu);
-            EXPECT_EQ(menu.frameGeometry(), menuFrame) << "menu, trip " << trip;
+            expectPlace(menu, menuPlace, "menu", trip);
         }
     }
 }
