@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "activation.h"
 #include "controls.h"
 #include "display.h"
 #include "errors.h"
@@ -108,6 +109,7 @@ Program::Program(ProjectDescription project) : project_(std::move(project))
     // closed while every page is hidden must not.
     QApplication::setQuitOnLastWindowClosed(false);
     preparePages();
+    startActivationKeeper();
 
     Page* startUp = nullptr;
     dispatch([&] {
@@ -131,6 +133,7 @@ Program::~Program()
     // Task pages first, the start-up page last: the reverse of the project's order.
     for (auto page = project_.pages.rbegin(); page != project_.pages.rend(); ++page)
         page->slot->page_.reset();
+    endActivationKeeper();
     current = nullptr;
     // With the pages gone no code of the program runs while the box is up.
     if (!fault_.isNull())
@@ -307,6 +310,7 @@ void resetState()
     resetServices();
     resetKeyboardUse();
     resetPages();
+    resetActivation();
     QApplication::setWindowIcon(QIcon());
     // A translator deleted is removed from the application.
     qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());

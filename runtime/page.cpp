@@ -137,7 +137,6 @@ void preparePages()
         installFontSubstitutes();
         qApp->installEventFilter(new SchemeForwarder(qApp));
         installScreenReaderViews();
-        installActivationKeeper();
         return true;
     }();
     (void)once;
@@ -341,6 +340,19 @@ void Page::setVisible(bool visible)
             centreOnScreen(knownFrame);
         });
     }
+    // A window manager that lets go of a hidden window can leave it where
+    // its frame was, and Qt then takes that for the window's own place: shown
+    // again there, the frame would go up and left by its own size. So a page
+    // the window system moved while hidden asks for the place it had when
+    // hidden, its frame around it (a move of the program's own stays).
+    if (!visible && isVisible() && shownOnce_) {
+        hiddenAt_ = geometry();
+    } else if (visible && !isVisible()) {
+        if (hiddenAt_ && letGoAt_ && geometry() == *letGoAt_)
+            setGeometry(*hiddenAt_);
+        hiddenAt_.reset();
+        letGoAt_.reset();
+    }
     QWidget::setVisible(visible);
 }
 
@@ -366,6 +378,8 @@ void Page::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     guarded([&] {
+        if (hiddenAt_ && isHidden() && event->spontaneous())
+            letGoAt_ = geometry();
         const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
         if (frame.isNull())
             return;  // not framed (yet), or no window manager

@@ -118,6 +118,10 @@ private:
     bool shownOnce_ = false;
     // The frame the first show was placed with, until the real one is known.
     std::optional<QMargins> placedWith_;
+    // Its own rectangle, frame excluded, when the program hid it, and where
+    // the window system said it was after that.
+    std::optional<QRect> hiddenAt_;
+    std::optional<QRect> letGoAt_;
 };
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include "support.h"
 
 #include "pages/forms.h"
+#include "runtime/activation.h"
 #include "runtime/controls.h"
 
 #include <QApplication>
@@ -89,6 +90,12 @@ TEST(StartUpState, EveryPieceThatOutlivesATestIsReset)
              return rt::showsKeyboardFocus(button);
          }},
         {"the program's icon", [] { test::startProgram(); }, [] { return !QApplication::windowIcon().isNull(); }},
+        {"an activation owed to the shown page",
+         [] {
+             test::startProgram();
+             test::click(1, "Command1");  // a switch, not yet settled
+         },
+         [] { return rt::testing::activationOwed(); }},
         {"Qt's Russian texts", [] { rt::installQtTranslation(); },
          [] { return QCoreApplication::translate("QWidgetTextControl", "&Undo") != "&Undo"; }},
         {"a scheme change",

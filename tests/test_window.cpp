@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -14,9 +15,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
+
+#ifdef ZORVAT_X11
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#endif
 
 namespace {
 
@@ -398,6 +410,290 @@ INSTANTIATE_TEST_SUITE_P(
         FastCase{"afterARunToTask1AndBack", true, {{18, "Command2"}, {1, "Command1"}, {2, "Command1"}}, 1, "Command1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- another program beside ours ------------------------------------------
+
+#ifdef ZORVAT_X11
+
+// The display as another client sees it, through our connection.
+class XView {
+public:
+    XView()
+    {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        c_ = x11 ? x11->connection() : nullptr;
+        if (c_)
+            root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    }
+
+    xcb_window_t inputFocus() const
+    {
+        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+        const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_NONE);
+        std::free(reply);
+        return focus;
+    }
+
+    std::optional<uint32_t> cardinal(xcb_window_t w, const char* property) const
+    {
+        xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, atom(property), XCB_GET_PROPERTY_TYPE_ANY, 0, 1), nullptr);
+        std::optional<uint32_t> value;
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+            value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        std::free(reply);
+        return value;
+    }
+    std::optional<uint32_t> rootCardinal(const char* property) const { return cardinal(root_, property); }
+
+    bool windowManagerRuns() const { return rootCardinal("_NET_SUPPORTING_WM_CHECK").value_or(0) != 0; }
+
+    // A pager's request to the window manager, granted as the user's own.
+    void ask(const char* type, xcb_window_t window, std::initializer_list<uint32_t> data) const
+    {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom(type);
+        std::copy(data.begin(), data.end(), message.data.data32);
+        xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(c_);
+    }
+
+    // The user brings `page` to the front, as from the task bar.
+    void activate(QWidget& page) const
+    {
+        if (windowManagerRuns()) {
+            ask("_NET_ACTIVE_WINDOW", xcb_window_t(page.winId()), {2, XCB_CURRENT_TIME});
+        } else {
+            xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, xcb_window_t(page.winId()), XCB_CURRENT_TIME);
+            xcb_flush(c_);
+        }
+    }
+
+    void showDesktop(uint32_t desktop) const { ask("_NET_CURRENT_DESKTOP", root_, {desktop, XCB_CURRENT_TIME}); }
+
+    // The user drags the page's frame to `frame`, as a pager does it.
+    void moveFrame(QWidget& page, QPoint frame) const
+    {
+        const uint32_t northWest = 1, xAndY = 3u << 8, byTheUser = 2u << 12;
+        ask("_NET_MOVERESIZE_WINDOW", xcb_window_t(page.winId()),
+            {northWest | xAndY | byTheUser, uint32_t(frame.x()), uint32_t(frame.y())});
+    }
+
+private:
+    xcb_atom_t atom(const char* name) const
+    {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    }
+
+    xcb_connection_t* c_ = nullptr;
+    xcb_window_t root_ = 0;
+};
+
+// A plain window of another process, which takes the focus when told.
+class OtherProgram {
+public:
+    OtherProgram()
+    {
+        process_.start(QStringLiteral(ZORVAT_OTHER_CLIENT), {});
+        if (process_.waitForStarted(5000) && process_.waitForReadyRead(5000))
+            window_ = process_.readLine().trimmed().toUInt();
+    }
+    ~OtherProgram()
+    {
+        process_.closeWriteChannel();  // its end
+        if (!process_.waitForFinished(3000))
+            process_.kill();
+        process_.waitForFinished(1000);
+    }
+
+    xcb_window_t window() const { return window_; }
+    void takeFocus()
+    {
+        process_.write("focus\n");
+        process_.waitForBytesWritten(1000);
+    }
+
+private:
+    QProcess process_;
+    xcb_window_t window_ = 0;
+};
+
+bool waitActive(rt::Page& page)
+{
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &page; }, 3000);
+}
+
+// Right after a switch to task 10's page, at once or a little later, the
+// user acts outside it; well past every retry of ours and Qt's late report
+// of a lost focus, what the user did still holds. From the moment the page
+// is on the screen: the user sees it, then turns away.
+void afterEachSwitch(const XView& x, const std::function<void(rt::Page&)>& act,
+                     const std::function<void(rt::Page&)>& check, const std::function<void(rt::Page&)>& undo = {})
+{
+    rt::Page& menu = test::pageOf(1);
+    ASSERT_TRUE(waitActive(menu));
+    for (int delayMs : {0, 150, 300, 600}) {
+        SCOPED_TRACE(std::to_string(delayMs) + " ms after the switch");
+        test::click(1, "Command10");
+        rt::Page& task = test::pageOf(11);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return task.windowHandle()->isExposed(); }, 3000));
+        if (delayMs)
+            QTest::qWait(delayMs);
+        act(task);
+        QTest::qWait(1500);
+        check(task);
+        if (undo)
+            undo(task);
+        test::click(11, pages::menuButtonName(11));
+        x.activate(menu);
+        ASSERT_TRUE(waitActive(menu));
+    }
+}
+
+// The user goes to another program: the keyboard stays there.
+TEST(PageSwitch, AnotherProgramKeepsTheFocusTheUserGaveIt)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs a real X server";
+    const XView x;
+    test::startProgram();
+    ASSERT_TRUE(waitActive(test::pageOf(1)));
+    OtherProgram other;
+    ASSERT_NE(other.window(), 0u) << "the other program did not start";
+    afterEachSwitch(
+        x, [&](rt::Page&) { other.takeFocus(); },
+        [&](rt::Page& task) {
+            EXPECT_EQ(x.inputFocus(), other.window());
+            EXPECT_FALSE(task.isActiveWindow());
+        });
+}
+
+// The user moves to another desktop: the page stays on its own, and the
+// user on the new one.
+TEST(PageSwitch, AMoveToAnotherDesktopLeavesThePageOnItsOwn)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs a real X server";
+    const XView x;
+    if (x.rootCardinal("_NET_NUMBER_OF_DESKTOPS").value_or(1) < 2)
+        GTEST_SKIP() << "needs a window manager with two desktops";
+    test::startProgram();
+    afterEachSwitch(
+        x, [&](rt::Page&) { x.showDesktop(1); },
+        [&](rt::Page& task) {
+            EXPECT_EQ(x.rootCardinal("_NET_CURRENT_DESKTOP"), 1u);
+            EXPECT_EQ(x.cardinal(xcb_window_t(task.winId()), "_NET_WM_DESKTOP"), 0u);
+        },
+        [&](rt::Page&) {
+            x.showDesktop(0);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return x.rootCardinal("_NET_CURRENT_DESKTOP") == 0u; }, 3000));
+        });
+}
+
+// The user minimizes the page: it stays minimized.
+TEST(PageSwitch, APageMinimizedRightAfterASwitchStaysMinimized)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs a real X server";
+    const XView x;
+    if (!x.windowManagerRuns())
+        GTEST_SKIP() << "needs a window manager to minimize the page";
+    test::startProgram();
+    constexpr uint32_t kIconic = 3;
+    afterEachSwitch(
+        x, [&](rt::Page& task) { x.ask("WM_CHANGE_STATE", xcb_window_t(task.winId()), {kIconic}); },
+        [&](rt::Page& task) {
+            EXPECT_EQ(x.cardinal(xcb_window_t(task.winId()), "WM_STATE"), kIconic);
+            EXPECT_FALSE(task.isActiveWindow());
+        },
+        [&](rt::Page& task) {
+            x.activate(task);
+            ASSERT_TRUE(waitActive(task));
+        });
+}
+
+#endif
+
+// --- the place of a page ---------------------------------------------------
+
+// Until the window system has shown, framed and placed the page.
+void settleOnScreen(rt::Page& page)
+{
+    QCoreApplication::processEvents();
+    if (QGuiApplication::platformName() == u"offscreen")
+        return;
+    (void)QTest::qWaitFor([&] { return page.windowHandle()->isExposed(); }, 3000);
+    // None without a window manager: once one has framed a page, it frames every page at once.
+    const bool framing = !rt::testing::learntFrame().isNull();
+    (void)QTest::qWaitFor([&] { return page.frameGeometry() != page.geometry(); }, framing ? 1000 : 300);
+    QTest::qWait(300);
+}
+
+// The user moves the page's frame to `to`: with the window manager's own
+// move where there is one.
+void moveAsTheUser(rt::Page& page, QPoint to)
+{
+#ifdef ZORVAT_X11
+    if (QGuiApplication::platformName() == u"xcb" && XView().windowManagerRuns()) {
+        XView().moveFrame(page, to);
+        (void)QTest::qWaitFor([&] { return page.frameGeometry().topLeft() == to; }, 2000);
+        settleOnScreen(page);
+        return;
+    }
+#endif
+    page.move(to);
+    settleOnScreen(page);
+}
+
+// Every return to the menu, and to a task page, shows the frame exactly
+// where it was when the page was hidden: where the first show put it, and
+// where the user moved it since.
+TEST(PagePlace, APageShownAgainHasItsFrameWhereItWasHidden)
+{
+    test::startProgram();
+    rt::Page& menu = test::pageOf(1);
+    settleOnScreen(menu);
+    struct Start {
+        const char* what;
+        std::optional<QPoint> movedTo;
+    };
+    for (const Start& start : {Start{"as first shown", std::nullopt}, Start{"moved by the user", QPoint(50, 60)}}) {
+        SCOPED_TRACE(start.what);
+        if (start.movedTo) {
+            moveAsTheUser(menu, *start.movedTo);
+            ASSERT_EQ(menu.frameGeometry().topLeft(), *start.movedTo);
+        }
+        // The window and its frame: a loaded window system can tell Qt of
+        // the frame a moment after the window's own place.
+        const auto place = [](rt::Page& page) { return std::pair{page.geometry(), page.frameGeometry()}; };
+        const auto expectPlace = [&](rt::Page& page, const std::pair<QRect, QRect>& was, const char* what, int trip) {
+            (void)QTest::qWaitFor([&] { return place(page) == was; }, 2000);
+            EXPECT_EQ(page.geometry(), was.first) << what << ", trip " << trip;
+            EXPECT_EQ(page.frameGeometry(), was.second) << what << ", trip " << trip;
+        };
+        const auto menuPlace = place(menu);
+        std::optional<std::pair<QRect, QRect>> taskPlace;
+        for (int trip = 1; trip <= 5; ++trip) {
+            test::click(1, "Command1");
+            rt::Page& task = test::pageOf(2);
+            settleOnScreen(task);
+            if (taskPlace)
+                expectPlace(task, *taskPlace, "task page", trip);
+            taskPlace = place(task);
+            test::click(2, pages::menuButtonName(2));
+            settleOnScreen(menu);
+            expectPlace(menu, menuPlace, "menu", trip);
+        }
+    }
+}
+
 // --- first show ---------------------------------------------------------
 
 // Along each axis the whole window, frame included, is centred on the
@@ -429,7 +725,7 @@ void expectPlacedOnItsScreen(rt::Page& page)
 }
 
 // Also run on two screens, the first wider than every page (see CMakeLists.txt).
-TEST(FirstShow, EveryPageIsCentredOrKeepsItsCornerOnTheScreen)
+TEST(PagePlace, FirstShowCentresEveryPageOrKeepsItsCornerOnTheScreen)
 {
     test::startProgram();
     SCOPED_TRACE("Form1");
@@ -442,7 +738,7 @@ TEST(FirstShow, EveryPageIsCentredOrKeepsItsCornerOnTheScreen)
     }
 }
 
-TEST(FirstShow, OnASmallerSecondScreenTheCornerStaysOnThatScreen)
+TEST(PagePlace, FirstShowOnASmallerSecondScreenKeepsTheCornerOnThatScreen)
 {
     if (QGuiApplication::screens().size() < 2)
         GTEST_SKIP() << "needs the two-screen platform configuration";
