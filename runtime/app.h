@@ -155,8 +155,8 @@ bool warmedUp();
 // What the run-time layer keeps from one program to the next, back as the
 // process started: no page failures planned, the warm-up still to do, the
 // real dialogs and no running click, the keyboard not yet used, no window
-// frame learnt, no program icon, Qt's own texts in English. No program may
-// be running.
+// frame learnt, no activation keeper, no program icon, Qt's own texts in
+// English. No program may be running.
 void resetState();
 }  // namespace testing
 
