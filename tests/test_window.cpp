@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -313,6 +314,30 @@ TEST(ActivationAfterHide, TheKeyboardStaysWithTheShownPage)
     EXPECT_EQ(form4.focusWidget(), form4.control("Command1"));
     test::click(1, "Command3");
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form4.control("Command1"); }, 2000));
+}
+
+// A window system that takes the keyboard away again each time it gives it
+// to a window: after a switch the program asks it for the activation a few
+// times, never on and on. Offscreen only: a real window system would answer
+// the requests as well.
+TEST(ActivationAfterHide, AWindowSystemThatWillNotHaveThePageActiveIsAskedAtMostThreeTimesOffscreen)
+{
+    test::startProgram();
+    QCoreApplication::processEvents();
+    int activations = 0;
+    const QMetaObject::Connection refuse =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&](QWindow* now) {
+            if (!now)
+                return;
+            ++activations;
+            QTimer::singleShot(0, [] { QWindowSystemInterface::handleWindowActivated(nullptr); });
+        });
+    test::click(1, "Command6");
+    QTest::qWait(2500);
+    QObject::disconnect(refuse);
+    // The switch's own request, and the program's again at most three times.
+    EXPECT_GE(activations, 2);
+    EXPECT_LE(activations, 4);
 }
 
 // --- fast switches on a real window system --------------------------------
