@@ -16,23 +16,18 @@ namespace rt {
 
 namespace {
 
-
-// A few lines of a long text as a text of their own, so that the toolkit's
-// boundary rules (words, sentences, lines) run over them, not the whole.
-class Excerpt : public QAccessibleTextInterface {
+// A text a screen reader reads and cannot change: nothing is selected, it
+// never scrolls, it has no attributes, and the caret is only the reader's
+// place in it.
+class ReadOnlyText : public QAccessibleTextInterface {
 public:
-    explicit Excerpt(QString text) : text_(std::move(text)) {}
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return text_.mid(start, end - start); }
-    int characterCount() const override { return int(text_.size()); }
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    int cursorPosition() const override { return std::min(caret_, characterCount()); }
+    void setCursorPosition(int position) override { caret_ = std::clamp(position, 0, characterCount()); }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* start, int* end) const override
     {
@@ -42,6 +37,36 @@ public:
     }
 
 private:
+    int caret_ = 0;
+};
+
+// A view of an object that its parent widget owns, with no children of its
+// own, in that widget's window.
+class LeafView : public QAccessibleObject {
+public:
+    using QAccessibleObject::QAccessibleObject;
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner()); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QWindow* window() const override { return owner()->windowHandle(); }
+
+protected:
+    QWidget* owner() const { return static_cast<QWidget*>(object()->parent()); }
+};
+
+// A few lines of a long text as a text of their own, so that the toolkit's
+// boundary rules (words, sentences, lines) run over them, not the whole.
+class Excerpt : public ReadOnlyText {
+public:
+    explicit Excerpt(QString text) : text_(std::move(text)) {}
+    QString text(int start, int end) const override { return text_.mid(start, end - start); }
+    int characterCount() const override { return int(text_.size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+
+private:
     QString text_;
 };
 
@@ -49,15 +74,10 @@ private:
 // page's client area, in the page's tree but out of its tab order. A query
 // costs what the lines it reads cost: lines are found by their start
 // offsets, never by joining the page.
-class PrintedTextAccessible : public QAccessibleObject, public QAccessibleTextInterface {
+class PrintedTextAccessible : public LeafView, public ReadOnlyText {
 public:
-    explicit PrintedTextAccessible(QObject* object) : QAccessibleObject(object) {}
+    explicit PrintedTextAccessible(QObject* object) : LeafView(object) {}
 
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(page()); }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QWindow* window() const override { return page()->windowHandle(); }
     QAccessible::Role role() const override { return QAccessible::EditableText; }
     QAccessible::State state() const override
     {
@@ -79,15 +99,6 @@ public:
     {
         return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
     }
-
-    // Nothing is selected; the caret is only the reader's place in the text.
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return std::min(caret_, characterCount()); }
-    void setCursorPosition(int position) override { caret_ = std::clamp(position, 0, characterCount()); }
 
     QString text(int start, int end) const override
     {
@@ -139,16 +150,9 @@ public:
         }
         return -1;
     }
-    void scrollToSubstring(int, int) override {}  // the surface never scrolls
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return QString();
-    }
 
 private:
-    Page* page() const { return static_cast<Page*>(object()->parent()); }
+    Page* page() const { return static_cast<Page*>(owner()); }
     const PageSurface& surface() const { return page()->surface(); }
     // The open line counts once it holds text.
     int printedLines() const { return surface().lineAt(characterCount()) + 1; }
@@ -197,13 +201,11 @@ private:
         return QRect(page()->mapToGlobal(QPoint(x, line * surface().lineHeight())),
                      QSize(width, surface().lineHeight()));
     }
-
-    int caret_ = 0;
 };
 
 // A label of a page read as its text, line by line as it is wrapped on
 // the screen, so that a reader's review reaches each line of a statement.
-class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class LabelAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -220,13 +222,6 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return std::min(caret_, characterCount()); }
-    void setCursorPosition(int position) override { caret_ = std::clamp(position, 0, characterCount()); }
     QString text(int start, int end) const override { return label()->text().mid(start, end - start); }
     int characterCount() const override { return int(label()->text().size()); }
 
@@ -271,13 +266,6 @@ public:
                 return l.xToCursor(at.x(), QTextLine::CursorOnCharacter);
         }
         return -1;
-    }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return QString();
     }
 
 private:
@@ -330,8 +318,6 @@ private:
         *end = l.textStart() + l.textLength();
         return label()->text().mid(*start, *end - *start);
     }
-
-    int caret_ = 0;
 };
 
 // What a screen reader is told to say at once: a notification of a window,
@@ -342,15 +328,10 @@ public:
     QString text;
 };
 
-class AnnouncementAccessible : public QAccessibleObject {
+class AnnouncementAccessible : public LeafView {
 public:
-    explicit AnnouncementAccessible(Announcement* announcement) : QAccessibleObject(announcement) {}
+    explicit AnnouncementAccessible(Announcement* announcement) : LeafView(announcement) {}
 
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner()); }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QWindow* window() const override { return owner()->windowHandle(); }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return QAccessible::State(); }
     QString text(QAccessible::Text t) const override
@@ -358,9 +339,6 @@ public:
         return t == QAccessible::Name ? static_cast<Announcement*>(object())->text : QString();
     }
     QRect rect() const override { return QRect(); }
-
-private:
-    QWidget* owner() const { return static_cast<QWidget*>(object()->parent()); }
 };
 
 // A page is a window to a screen reader, as a main window is, with its
