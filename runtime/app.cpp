@@ -150,20 +150,28 @@ Program* Program::running()
     return current;
 }
 
+namespace {
+
+// The picture loaded from `path` the first time it is asked for.
+template <class Picture>
+Picture loadedOnce(QHash<QString, Picture>& cache, const QString& path)
+{
+    auto it = cache.find(path);
+    if (it == cache.end())
+        it = cache.insert(path, Picture(path));
+    return *it;
+}
+
+}  // namespace
+
 QIcon Program::icon(const QString& path)
 {
-    auto it = icons_.find(path);
-    if (it == icons_.end())
-        it = icons_.insert(path, QIcon(path));
-    return *it;
+    return loadedOnce(icons_, path);
 }
 
 QPixmap Program::pixmap(const QString& path)
 {
-    auto it = pixmaps_.find(path);
-    if (it == pixmaps_.end())
-        it = pixmaps_.insert(path, QPixmap(path));
-    return *it;
+    return loadedOnce(pixmaps_, path);
 }
 
 void createPage(const PageDescription& description)
