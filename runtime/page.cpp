@@ -275,23 +275,16 @@ void Page::announcePrinted(qsizetype before)
     // With no screen reader listening there is no one to build the event for.
     if (!printedTextObject_ || !screenReaderListens())
         return;
-    const qsizetype added = printedLength() - before;
-    if (added <= 0)
+    if (printedLength() <= before)
         return;
     // Only the lines the statement reached are joined, not the whole page.
-    const QStringList& lines = surface_.transcript();
-    qsizetype line = lines.size() - 1;
-    if (line > 0 && lines[line].isEmpty())
-        --line;
-    QString tail = lines[line];
-    while (tail.size() < added && line > 0)
-        tail.prepend(lines[--line] + u'\n');
-    QAccessibleTextInsertEvent event(printedTextObject_, int(before), tail.right(added));
+    const QString added = surface_.text(before, printedLength());
+    QAccessibleTextInsertEvent event(printedTextObject_, int(before), added);
     QAccessible::updateAccessibility(&event);
     // A screen reader says only what is printed where the keyboard is, so
     // the new lines are said once the page has it, which during a run is
     // when the focus comes back after its last prompt.
-    unheard_ += tail.right(added);
+    unheard_ += added;
     if (!sayQueued_) {
         sayQueued_ = true;
         QMetaObject::invokeMethod(this, &Page::sayPrinted, Qt::QueuedConnection);

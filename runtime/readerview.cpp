@@ -102,19 +102,8 @@ public:
 
     QString text(int start, int end) const override
     {
-        const PageSurface& s = surface();
         start = std::clamp(start, 0, characterCount());
-        end = std::clamp(end, start, characterCount());
-        QString found;
-        for (int line = s.lineAt(start); line < s.lineCount() && s.lineStart(line) < end; ++line) {
-            const qsizetype from = s.lineStart(line);
-            const QString& text = s.transcript().at(line);
-            const qsizetype first = std::max<qsizetype>(start - from, 0);
-            found += QStringView(text).mid(first, std::min<qsizetype>(end - from, text.size()) - first);
-            if (from + text.size() < end)
-                found += u'\n';
-        }
-        return found;
+        return surface().text(start, std::clamp(end, start, characterCount()));
     }
     int characterCount() const override { return int(page()->printedLength()); }
 

@@ -47,6 +47,22 @@ int PageSurface::lineAt(qsizetype offset) const
     return std::max(0, int(after - lineStarts_.begin()) - 1);
 }
 
+QString PageSurface::text(qsizetype start, qsizetype end) const
+{
+    start = std::clamp<qsizetype>(start, 0, length_);
+    end = std::clamp<qsizetype>(end, start, length_);
+    QString found;
+    for (int line = lineAt(start); line < lineCount() && lineStart(line) < end; ++line) {
+        const qsizetype from = lineStart(line);
+        const QString& text = transcript_.at(line);
+        const qsizetype first = std::max<qsizetype>(start - from, 0);
+        found += QStringView(text).mid(first, std::min<qsizetype>(end - from, text.size()) - first);
+        if (from + text.size() < end)
+            found += u'\n';
+    }
+    return found;
+}
+
 QRect PageSurface::lineRect(int line, int width) const
 {
     return QRect(0, line * lineHeight_, width, lineHeight_);

@@ -42,6 +42,8 @@ public:
     // The line that holds `offset` of the joined text (its newline counts
     // as the line's), the last line for an offset past the end.
     int lineAt(qsizetype offset) const;
+    // The joined text from `start` to `end`, made of the lines it meets only.
+    QString text(qsizetype start, qsizetype end) const;
     int lineCount() const { return int(lines_.size()); }
     int lineHeight() const { return lineHeight_; }
     // The rectangle of one line, in page pixels.
