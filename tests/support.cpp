@@ -7,10 +7,26 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputDialog>
+#include <QLineEdit>
 
 #include <memory>
 
 namespace test {
+
+PromptHand::PromptHand(std::function<void(QInputDialog&, QLineEdit&)> act) : act_(std::move(act))
+{
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog == last_)
+            return;
+        last_ = dialog;
+        ++prompts;
+        act_(*dialog, *dialog->findChild<QLineEdit*>());
+        dialog->accept();
+    });
+    poll_.start(5);
+}
 
 namespace {
 std::unique_ptr<rt::Program> program;

@@ -11,10 +11,16 @@
 #include "runtime/services.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+
+class QInputDialog;
+class QLineEdit;
 
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <optional>
 #include <vector>
@@ -32,6 +38,18 @@ inline const Answer Cancel = Answer::Cancel();
 
 struct Prompt {
     QString text, title, defaultText;
+};
+
+// Runs `act` on each real prompt as it comes up, then presses its OK button.
+class PromptHand {
+public:
+    explicit PromptHand(std::function<void(QInputDialog&, QLineEdit&)> act);
+    int prompts = 0;
+
+private:
+    std::function<void(QInputDialog&, QLineEdit&)> act_;
+    QTimer poll_;
+    QPointer<QWidget> last_;
 };
 
 class ScriptedServices : public rt::Services {

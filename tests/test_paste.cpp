@@ -37,30 +37,6 @@ public:
     QStringList errors;
 };
 
-// Runs `act` on each prompt as it comes up, then presses its OK button.
-class PromptHand {
-public:
-    explicit PromptHand(std::function<void(QInputDialog&, QLineEdit&)> act) : act_(std::move(act))
-    {
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog == last_)
-                return;
-            last_ = dialog;
-            ++prompts;
-            act_(*dialog, *dialog->findChild<QLineEdit*>());
-            dialog->accept();
-        });
-        poll_.start(5);
-    }
-    int prompts = 0;
-
-private:
-    std::function<void(QInputDialog&, QLineEdit&)> act_;
-    QTimer poll_;
-    QPointer<QWidget> last_;
-};
-
 void pasteKey(QLineEdit& edit, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -90,7 +66,7 @@ TEST_P(PastedAnswers, ReachTheSolverWhole)
     test::startProgram();
     test::openTask(c.form);
     QStringList pasted = c.pasted;
-    PromptHand hand([&](QInputDialog&, QLineEdit& edit) { pasteKey(edit, pasted.isEmpty() ? QString() : pasted.takeFirst()); });
+    test::PromptHand hand([&](QInputDialog&, QLineEdit& edit) { pasteKey(edit, pasted.isEmpty() ? QString() : pasted.takeFirst()); });
     const QStringList printed = test::solve(c.form);
     EXPECT_EQ(hand.prompts, c.pasted.size());
     EXPECT_EQ(printed.value(0), c.echo);
@@ -218,7 +194,7 @@ TEST_P(EntryField, TakesTheTextWholeOrRefusesItVisibly)
     test::startProgram();
     QString seen;
     QString note;
-    PromptHand hand([&](QInputDialog& dialog, QLineEdit& edit) {
+    test::PromptHand hand([&](QInputDialog& dialog, QLineEdit& edit) {
         if (!c.keepSelection)
             edit.end(false);
         insertBy(c.way, edit, c.inserted);
@@ -286,7 +262,7 @@ TEST(EntryField, ShowsALongDefaultWhole)
 {
     test::startProgram();
     const QString longDefault(kLimit + 5, u'8');
-    PromptHand hand([](QInputDialog&, QLineEdit&) {});
+    test::PromptHand hand([](QInputDialog&, QLineEdit&) {});
     rt::DialogServices real;
     EXPECT_TRUE(real.prompt("", "", longDefault) == longDefault);
 }
@@ -299,7 +275,7 @@ TEST(EntryField, RefusesTenMegabytesAndTakesTheNextKeys)
     const QString huge(10'000'000, u'9');
     QString seen, afterKeys;
     bool noted = false, undoable = true;
-    PromptHand hand([&](QInputDialog& dialog, QLineEdit& edit) {
+    test::PromptHand hand([&](QInputDialog& dialog, QLineEdit& edit) {
         QGuiApplication::clipboard()->setText(huge);
         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
         seen = edit.text();
@@ -341,7 +317,7 @@ TEST(EntryField, RefusesATooLongDragToItsSource)
         test::startProgram();
         std::vector<Qt::DropAction> answers;
         QString seen, note;
-        PromptHand hand([&](QInputDialog& dialog, QLineEdit& edit) {
+        test::PromptHand hand([&](QInputDialog& dialog, QLineEdit& edit) {
             QMimeData data;
             data.setText(row.dragged);
             const QPoint at = edit.rect().center();
@@ -392,7 +368,7 @@ TEST(EntryField, TakesOrRefusesADragFromAnotherProgram)
         SCOPED_TRACE(row.name);
         test::startProgram();
         QString printed, seen, note;
-        PromptHand hand([&](QInputDialog& dialog, QLineEdit& edit) {
+        test::PromptHand hand([&](QInputDialog& dialog, QLineEdit& edit) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
             QTest::qWait(300);  // where the window manager puts it
             const QPoint target = edit.mapToGlobal(edit.rect().center());
@@ -450,7 +426,7 @@ TEST(EntryField, ReadsThePastedTextOnce)
             test::startProgram();
             int reads = 0;
             QString seen;
-            PromptHand hand([&](QInputDialog&, QLineEdit& edit) {
+            test::PromptHand hand([&](QInputDialog&, QLineEdit& edit) {
                 edit.end(false);
                 const QClipboard::Mode mode = way == Way::MiddleClick ? QClipboard::Selection : QClipboard::Clipboard;
                 QGuiApplication::clipboard()->setMimeData(new CountedText(text, reads), mode);
@@ -494,7 +470,7 @@ TEST(EntryField, UndoesAPasteAsOneStep)
         SCOPED_TRACE(int(way));
         test::startProgram();
         std::pair<QStringList, qsizetype> seen;
-        PromptHand hand([&](QInputDialog&, QLineEdit& edit) {
+        test::PromptHand hand([&](QInputDialog&, QLineEdit& edit) {
             edit.clear();
             seen = steps(edit, [&] { insertBy(way, edit, QStringLiteral("xy")); });
         });

@@ -14,9 +14,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -131,20 +129,13 @@ TEST(ScreenReader, SaysNothingWhileAPromptHasTheKeyboardAndAllOnceThePageHasItBa
     const ReaderOn reader;
     const QStringList answers = {"3", "5", "7", "9"};
     QStringList saidAtPrompts;
-    QTimer poll;
-    QPointer<QWidget> handled;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog == handled)
-            return;
-        handled = dialog;
-        saidAtPrompts << notified(&page);
-        dialog->setTextValue(answers.value(int(saidAtPrompts.size()) - 1));
-        dialog->accept();
-    });
-    poll.start(5);
-    test::solve(2);
-    poll.stop();
+    {
+        const test::PromptHand hand([&](QInputDialog& dialog, QLineEdit&) {
+            saidAtPrompts << notified(&page);
+            dialog.setTextValue(answers.value(int(saidAtPrompts.size()) - 1));
+        });
+        test::solve(2);
+    }
     // The echoes of the earlier answers were printed under the later prompts.
     EXPECT_EQ(saidAtPrompts, QStringList(4, QString()));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
@@ -158,21 +149,13 @@ TEST(ScreenReader, SaysARefusedPasteInTheWordsShown)
     test::startProgram();
     const ReaderOn reader;
     QString shown, said;
-    QTimer poll;
-    QPointer<QWidget> handled;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog == handled)
-            return;
-        handled = dialog;
+    const test::PromptHand hand([&](QInputDialog& dialog, QLineEdit& edit) {
         QGuiApplication::clipboard()->setText(QString(rt::kEntryLimit + 1, u'7'));
-        QTest::keyClick(dialog->findChild<QLineEdit*>(), Qt::Key_V, Qt::ControlModifier);
-        if (auto* note = dialog->findChild<QLabel*>(QStringLiteral("refusal")))
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        if (auto* note = dialog.findChild<QLabel*>(QStringLiteral("refusal")))
             shown = note->text();
-        said = notified(dialog);
-        dialog->accept();
+        said = notified(&dialog);
     });
-    poll.start(5);
     rt::DialogServices real;
     real.prompt("", "", "12");
     ASSERT_FALSE(shown.isEmpty());
