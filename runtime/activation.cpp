@@ -19,7 +19,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -27,7 +26,7 @@
 #if defined(ZORVAT_X11) && __has_include(<QtGui/qguiapplication_platform.h>)
 #include <QtGui/qguiapplication_platform.h>
 #if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
+#include "xquery.h"
 #define ZORVAT_ASKS_X 1
 #endif
 #endif
@@ -72,7 +71,7 @@ public:
 
     Holder holder() const
     {
-        const xcb_window_t focus = inputFocus();
+        const xcb_window_t focus = x::inputFocus(c_);
         if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || isRoot(focus))
             return Holder::Nobody;
         if (client(focus) == ourClient_)
@@ -133,14 +132,6 @@ private:
         return false;
     }
 
-    xcb_window_t inputFocus() const
-    {
-        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
-        const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_NONE);
-        std::free(reply);
-        return focus;
-    }
-
     xcb_atom_t atom(const char* name) const
     {
         // Names are the same for the whole connection: asked once each.
@@ -153,23 +144,14 @@ private:
         for (const auto& [n, a] : known)
             if (std::strcmp(n, name) == 0)
                 return a;
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
+        const xcb_atom_t a = x::atom(c_, name);
         known.emplace_back(name, a);
         return a;
     }
 
     std::optional<uint32_t> cardinal(xcb_window_t w, xcb_atom_t property, xcb_atom_t type) const
     {
-        xcb_get_property_reply_t* reply =
-            xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, property, type, 0, 1), nullptr);
-        std::optional<uint32_t> value;
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
-            value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        std::free(reply);
-        return value;
+        return x::cardinal(c_, w, property, type);
     }
 
     xcb_connection_t* c_;

@@ -4,6 +4,7 @@
 // a Wayland compositor made here.
 #include "runtime/display.h"
 #include "runtime/errors.h"
+#include "runtime/xquery.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -26,7 +27,6 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <cstddef>
 #include <cstring>
@@ -302,22 +302,17 @@ public:
         bool shown = false;
         if (!xcb_connection_has_error(c)) {
             const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-            xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 11, "_NET_WM_PID"), nullptr);
+            const xcb_atom_t pidAtom = rt::x::atom(c, "_NET_WM_PID");
             xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
-            for (int k = 0; atom && tree && k < xcb_query_tree_children_length(tree) && !shown; ++k) {
+            for (int k = 0; pidAtom != XCB_ATOM_NONE && tree && k < xcb_query_tree_children_length(tree) && !shown; ++k) {
                 const xcb_window_t window = xcb_query_tree_children(tree)[k];
                 xcb_get_window_attributes_reply_t* attributes =
                     xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
-                xcb_get_property_reply_t* property = xcb_get_property_reply(
-                    c, xcb_get_property(c, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-                shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && property
-                        && xcb_get_property_value_length(property) == 4
-                        && *static_cast<const uint32_t*>(xcb_get_property_value(property)) == uint32_t(pid);
+                shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+                        && rt::x::cardinal(c, window, pidAtom, XCB_ATOM_CARDINAL) == uint32_t(pid);
                 free(attributes);
-                free(property);
             }
             free(tree);
-            free(atom);
         }
         xcb_disconnect(c);
         return shown;

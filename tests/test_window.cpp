@@ -24,11 +24,9 @@
 #include <utility>
 
 #ifdef ZORVAT_X11
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
+#include "runtime/xquery.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <QtGui/qguiapplication_platform.h>
 #endif
 
 namespace {
@@ -450,23 +448,11 @@ public:
             root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
     }
 
-    xcb_window_t inputFocus() const
-    {
-        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
-        const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_NONE);
-        std::free(reply);
-        return focus;
-    }
+    xcb_window_t inputFocus() const { return rt::x::inputFocus(c_); }
 
     std::optional<uint32_t> cardinal(xcb_window_t w, const char* property) const
     {
-        xcb_get_property_reply_t* reply =
-            xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, atom(property), XCB_GET_PROPERTY_TYPE_ANY, 0, 1), nullptr);
-        std::optional<uint32_t> value;
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
-            value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        std::free(reply);
-        return value;
+        return rt::x::cardinal(c_, w, atom(property));
     }
     std::optional<uint32_t> rootCardinal(const char* property) const { return cardinal(root_, property); }
 
@@ -508,14 +494,7 @@ public:
     }
 
 private:
-    xcb_atom_t atom(const char* name) const
-    {
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return a;
-    }
+    xcb_atom_t atom(const char* name) const { return rt::x::atom(c_, name); }
 
     xcb_connection_t* c_ = nullptr;
     xcb_window_t root_ = 0;

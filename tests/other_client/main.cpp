@@ -2,6 +2,8 @@
 // window's id once the window is mapped, then takes the keyboard focus each
 // time a line "focus" comes on its input, as the user's click on it would
 // (through the window manager where there is one). It ends with its input.
+#include "runtime/xquery.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -9,28 +11,15 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return a;
-}
+using rt::x::atom;
 
 bool windowManagerRuns(xcb_connection_t* c, xcb_window_t root)
 {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const bool runs = reply && xcb_get_property_value_length(reply) >= 4
-                      && *static_cast<const uint32_t*>(xcb_get_property_value(reply)) != 0;
-    std::free(reply);
-    return runs;
+    return rt::x::cardinal(c, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).value_or(0) != 0;
 }
 
 void takeFocus(xcb_connection_t* c, xcb_window_t root, xcb_window_t window)
